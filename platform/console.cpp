@@ -1,0 +1,117 @@
+#include "console.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <limits>
+
+void clear_screen()
+{
+    std::cout.flush();
+    std::cout << (isatty(STDOUT_FILENO) ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
+    std::cout.flush();
+}
+
+void wait_key()
+{
+    std::cout.flush();
+    int tty = open("/dev/tty", O_RDWR | O_NOCTTY);
+    if (tty < 0)
+        return;
+    termios saved{};
+    if (tcgetattr(tty, &saved) == 0) {
+        termios raw = saved;
+        raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        if (tcsetattr(tty, TCSANOW, &raw) == 0) {
+            char key = 0;
+            while (read(tty, &key, 1) < 0 && errno == EINTR) {
+            }
+            tcsetattr(tty, TCSANOW, &saved);
+        }
+    }
+    close(tty);
+}
+
+namespace {
+bool spanish_ctype = false;
+
+unsigned char lower_of(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c + 32;
+    if (!spanish_ctype)
+        return c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    if (c == 0x8A || c == 0x8C || c == 0x8E)
+        return c + 0x10;
+    if (c == 0x9F)
+        return 0xFF;
+    return c;
+}
+
+unsigned char upper_of(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (!spanish_ctype)
+        return c;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 0x20;
+    if (c == 0x9A || c == 0x9C || c == 0x9E)
+        return c - 0x10;
+    if (c == 0xFF)
+        return 0x9F;
+    return c;
+}
+
+template <unsigned char (*convert)(unsigned char)>
+char* convert_in_place(char* text)
+{
+    for (char* p = text; *p; ++p)
+        *p = static_cast<char>(convert(static_cast<unsigned char>(*p)));
+    return text;
+}
+}
+
+void select_spanish_ctype() { spanish_ctype = true; }
+char* to_lower(char* text) { return convert_in_place<lower_of>(text); }
+char* to_upper(char* text) { return convert_in_place<upper_of>(text); }
+
+bool ready_to_ask_again()
+{
+    if (std::cin.eof() || std::cin.bad())
+        return false;
+    if (std::cin.fail()) {
+        std::cin.clear();
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (std::cin.eof())
+            return false;
+    }
+    return true;
+}
+
+HiddenTyping::HiddenTyping()
+{
+    termios t{};
+    if (tcgetattr(STDIN_FILENO, &t) != 0)
+        return;
+    saved_lflag_ = t.c_lflag;
+    t.c_lflag &= ~tcflag_t(ECHO);
+    restore_ = tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0;
+}
+
+HiddenTyping::~HiddenTyping()
+{
+    if (!restore_)
+        return;
+    termios t{};
+    if (tcgetattr(STDIN_FILENO, &t) == 0) {
+        t.c_lflag = saved_lflag_;
+        tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    }
+}

@@ -1,0 +1,38 @@
+// The few pieces of the Windows console run-time these programs rely on.
+// Linking this layer also fixes, before main, how std::cout writes reals and how
+// std::cin reads line ends (see startup.cpp).
+#pragma once
+
+// system("cls"): flushes std::cout, then clears the screen (a form feed when
+// standard output is not a terminal, as the Windows command interpreter writes).
+void clear_screen();
+
+// _getch: flushes std::cout and waits for one key press on the terminal, without
+// echo or Enter. Returns at once when there is no terminal. Never reads std::cin.
+void wait_key();
+
+// setlocale(LC_CTYPE, "Spanish"): its only effect here is on the case conversions.
+void select_spanish_ctype();
+
+// _strlwr and _strupr: in place, Windows-1252 letters too once the Spanish
+// character type is selected.
+char* to_lower(char* text);
+char* to_upper(char* text);
+
+// Call before a question is asked again. Returns false when standard input has
+// ended: the caller then releases what it holds and ends with status 1. Otherwise
+// a failed read is cleared and the rest of its line dropped; the value it stored
+// stands as the answer.
+bool ready_to_ask_again();
+
+// While alive, what is typed on a terminal at standard input is not echoed.
+class HiddenTyping {
+public:
+    HiddenTyping();
+    ~HiddenTyping();
+    HiddenTyping(const HiddenTyping&) = delete;
+    HiddenTyping& operator=(const HiddenTyping&) = delete;
+private:
+    bool restore_ = false;
+    unsigned saved_lflag_ = 0;
+};

@@ -1,0 +1,75 @@
+// Runs a built program as a user would: what is typed in, the exact bytes out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+struct Outcome {
+    std::string out;       // standard output, byte for byte
+    std::string err;       // standard error
+    int status = -1;       // exit status, or -1 when killed by a signal
+    int signal = 0;        // the signal that ended it, if any
+    bool timed_out = false;
+};
+
+// On pipes, in a session of its own (no controlling terminal), no shell.
+Outcome run_piped(const std::string& program, const std::string& input, double seconds = 10,
+                  const std::vector<std::string>& args = {});
+
+// One case of a program's table: what the user types and what the program writes.
+struct Case {
+    const char* name;
+    std::string input;
+    std::string output;
+    int status = 0;
+};
+
+// Fails the current test, with both transcripts readable, unless the program
+// writes exactly c.output, nothing on standard error, and exits with c.status.
+void expect_dialogue(const std::string& program, const Case& c);
+
+// Windows-1252 bytes shown as UTF-8; a form feed as a marker, other controls escaped.
+std::string readable(const std::string& bytes);
+
+// One test per row of a table of Case, named after the case.
+#define RUN_CASES(table)                                                             \
+    class Dialogue : public ::testing::TestWithParam<Case> {};                       \
+    TEST_P(Dialogue, Transcript) { expect_dialogue(PROGRAM, GetParam()); }          \
+    INSTANTIATE_TEST_SUITE_P(Cases, Dialogue, ::testing::ValuesIn(table),            \
+                             [](const ::testing::TestParamInfo<Case>& info) {        \
+                                 return std::string(info.param.name);                \
+                             })
+
+// A program on a pseudo-terminal, for what only a terminal shows.
+class PtySession {
+public:
+    explicit PtySession(const std::string& program, const std::vector<std::string>& args = {});
+    ~PtySession();
+    PtySession(const PtySession&) = delete;
+    PtySession& operator=(const PtySession&) = delete;
+
+    // Reads until the output so far contains text; false on time-out or end.
+    bool wait_for(const std::string& text, double seconds = 5);
+    // Waits until the terminal is in non-canonical mode (a key wait has begun).
+    bool wait_for_raw_mode(double seconds = 5);
+    // Waits until the terminal is back in line mode with echo.
+    bool wait_for_line_mode(double seconds = 5);
+    // Waits until the terminal no longer echoes what is typed.
+    bool wait_for_no_echo(double seconds = 5);
+    void type(const std::string& keys);
+    // Reads the rest of the output and the exit status; -1 on time-out or signal.
+    int wait_exit(double seconds = 5);
+    const std::string& output() const { return out_; }
+    // The terminal's local flags as the program left them.
+    unsigned local_flags() const;
+
+private:
+    bool pump(double seconds);
+    bool wait_for_flags(unsigned mask, unsigned wanted, double seconds);
+    int master_ = -1;
+    int pid_ = -1;
+    int status_ = -1;
+    std::string out_;
+};
