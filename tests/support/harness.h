@@ -26,6 +26,8 @@ struct Case {
     int status = 0;
 };
 
+inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 // Fails the current test, with both transcripts readable, unless the program
 // writes exactly c.output, nothing on standard error, and exits with c.status.
 void expect_dialogue(const std::string& program, const Case& c);
@@ -37,7 +39,7 @@ std::string readable(const std::string& bytes);
 #define RUN_CASES(table)                                                             \
     class Dialogue : public ::testing::TestWithParam<Case> {};                       \
     TEST_P(Dialogue, Transcript) { expect_dialogue(PROGRAM, GetParam()); }          \
-    INSTANTIATE_TEST_SUITE_P(Cases, Dialogue, ::testing::ValuesIn(table),            \
+    INSTANTIATE_TEST_SUITE_P(Table, Dialogue, ::testing::ValuesIn(table),            \
                              [](const ::testing::TestParamInfo<Case>& info) {        \
                                  return std::string(info.param.name);                \
                              })
