@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# restarts.sh MEASURE PROGRAM DIALOGUE PASS [LINES]: a program that starts again must
+# use no more memory for 10,000 passes than for 10. The input is the first LINES
+# lines of the full dialogue, the pass N times, then the rest of the dialogue.
+set -euo pipefail
+measure=$1 program=$2 dialogue=$3 pass=$4 lines=${5:-0}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+make_input() {
+  head -n "$lines" "$dialogue"
+  for ((i = 0; i < $1; i++)); do cat "$pass"; done
+  tail -n +"$((lines + 1))" "$dialogue"
+}
+make_input 10 >"$work/few"
+make_input 10000 >"$work/many"
+read -r t_few kib_few < <("$measure" "$program" "$work/few")
+read -r t_many kib_many < <("$measure" "$program" "$work/many")
+echo "$(basename "$program"): 10 passes ${kib_few} KiB peak (${t_few} s), 10000 passes ${kib_many} KiB peak (${t_many} s)"
+# A few percent, and never less than a page table's worth of slack.
+limit=$((kib_few + kib_few / 20 + 256))
+if ((kib_many > limit)); then
+  echo "FAILED: peak memory grew from ${kib_few} KiB to ${kib_many} KiB (limit ${limit} KiB)"
+  exit 1
+fi
