@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# startup.sh BUILD_DIR [RUNS]: each program's whole process on its full dialogue,
+# against the empty program that has only the start-up, as a ratio.
+set -euo pipefail
+build=$1 runs=${2:-300}
+top=$(cd "$(dirname "$0")/.." && pwd)
+measure=$build/bench/measure
+empty_input=$(mktemp)
+trap 'rm -f "$empty_input"' EXIT
+read -r base _ < <("$measure" -n "$runs" "$build/bench/empty" "$empty_input")
+printf '%-14s %10s %7s\n' program "µs/run" ratio
+printf '%-14s %10.1f %7s\n' "(empty)" "$(awk "BEGIN{print $base * 1000000}")" 1.00
+for dialogue in "$top"/tests/*/*.in; do
+  folder=$(basename "$(dirname "$dialogue")") name=$(basename "$dialogue" .in)
+  exe=$build/$folder/$name
+  [ -x "$exe" ] || continue
+  read -r t _ < <("$measure" -n "$runs" "$exe" "$dialogue")
+  printf '%-14s %10.1f %7.2f\n' "$name" "$(awk "BEGIN{print $t * 1000000}")" "$(awk "BEGIN{print $t / $base}")"
+done
