@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# install.sh BUILD_DIR NAME=DIALOGUE...: cmake --install into a fresh prefix puts
+# exactly these programs into its bin/, and each runs its dialogue from there.
+set -euo pipefail
+build=$1
+shift
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+failed=0
+for entry in "$@"; do
+  name=${entry%%=*} dialogue=${entry#*=}
+  if [ ! -x "$prefix/bin/$name" ]; then
+    echo "FAILED: $name is not in bin/"
+    failed=1
+  elif ! (cd "$prefix" && setsid "$prefix/bin/$name" <"$dialogue" >/dev/null); then
+    echo "FAILED: $name did not run its dialogue from bin/"
+    failed=1
+  fi
+done
+extra=$(cd "$prefix/bin" && for f in *; do
+  printf '%s\n' "$@" | grep -q "^$f=" || echo "$f"
+done)
+[ -z "$extra" ] || { echo "FAILED: not declared but installed: $extra"; failed=1; }
+echo "installed $# programs into bin/ of a fresh prefix, each ran from there"
+exit $failed
