@@ -1,0 +1,16 @@
+#include "harness.h"
+
+const Case cases[] = {
+    {"full_output_without_line_end", "", "Lusko Terranoz"},
+};
+RUN_CASES(cases);
+
+TEST(Terminal, WaitsForOneKeyAtTheEnd)
+{
+    PtySession pty(PROGRAM);
+    ASSERT_TRUE(pty.wait_for("Lusko Terranoz"));
+    ASSERT_TRUE(pty.wait_for_raw_mode());
+    pty.type("k");
+    EXPECT_EQ(pty.wait_exit(), 0);
+    EXPECT_EQ(pty.output(), "Lusko Terranoz");
+}
