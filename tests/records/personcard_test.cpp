@@ -1,0 +1,24 @@
+#include "harness.h"
+
+#define ASK                                                       \
+    "Ingreso de datos\n\n"                                        \
+    "Ingrese nombres: Ingrese apellidos: Ingrese su edad: \n"     \
+    "Fecha de nacimiento\n"                                       \
+    "Ingrese su dia: Ingrese su mes: Ingrese su anio: \n"         \
+    "Datos ingresados\n\n"
+
+const Case cases[] = {
+    {"echo_of_a_person", "Ana Maria\nPerez Gomez\n23\n5\n3\n2001\n",
+     ASK "Nombre: Ana Maria Perez Gomez \nEdad: 23\nFecha de nacimiento: 5/3/2001"},
+    {"empty_surnames_leave_two_blanks", "Ana\n\n30\n12\n11\n1990\n",
+     ASK "Nombre: Ana  \nEdad: 30\nFecha de nacimiento: 12/11/1990"},
+    {"nineteen_letters_fit_and_any_number_taken", "Juan Carlos Alberto\nRuiz\n-1\n0\n13\n-5\n",
+     ASK "Nombre: Juan Carlos Alberto Ruiz \nEdad: -1\nFecha de nacimiento: 0/13/-5"},
+    // Twenty letters keep nineteen and fail the stream: nothing else is read.
+    {"long_names_line_fails_the_rest", "Juan Carlos Albertos\nRuiz\n40\n1\n2\n2000\n",
+     ASK "Nombre: Juan Carlos Alberto  \nEdad: 0\nFecha de nacimiento: 0/0/0"},
+    {"text_for_age_leaves_date_at_0", "Ana\nRuiz\nveinte\n5\n3\n2001\n",
+     ASK "Nombre: Ana Ruiz \nEdad: 0\nFecha de nacimiento: 0/0/0"},
+    {"no_input", "", ASK "Nombre:   \nEdad: 0\nFecha de nacimiento: 0/0/0"},
+};
+RUN_CASES(cases);
