@@ -26,7 +26,8 @@ bool pedir_estudiantes(int& estudiantes)
 }
 
 // Both numbered questions: only an answer above 2 is refused, so 0 and negatives act as 1.
-// False when input has ended where the question would be asked again.
+// False when input has ended where the question would be asked again or, on 2, where
+// the pass would start again.
 bool elegir(const char* pregunta, bool salto_inicial, int& opcion)
 {
     for (;;) {
@@ -35,7 +36,9 @@ bool elegir(const char* pregunta, bool salto_inicial, int& opcion)
         std::cout << pregunta << std::endl;
         std::cout << "Opción = ";
         std::cin >> opcion;
-        if (opcion <= 2)
+        if (opcion == 2)
+            return ready_to_ask_again();
+        if (opcion < 2)
             return true;
         std::cout << std::endl << "ERROR: Plazo del 1 al 2 para elegir. Vuelve a elegir" << std::endl;
         if (!ready_to_ask_again())
@@ -68,11 +71,8 @@ int main()
         if (!elegir("Desea continuar con el programa[1] o volver a ingresar las notas de sus alumnos[2]",
                     true, opcion))
             return 1;
-        if (opcion == 2) {
-            if (!ready_to_ask_again())
-                return 1;
+        if (opcion == 2)
             continue;
-        }
 
         for (int k = 1; k <= estudiantes; k++)
             suma = suma + notas[k - 1];
@@ -145,11 +145,8 @@ int main()
         if (!elegir("Desea salir del programa [1] o volver a calcular las notas de sus alumnos[2]",
                     con_extra, opcion))
             return 1;
-        if (opcion == 2) {
-            if (!ready_to_ask_again())
-                return 1;
+        if (opcion == 2)
             continue;
-        }
 
         std::cout << std::endl << "Gracias por usar este programa :D";
         return 0;
