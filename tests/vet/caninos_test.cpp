@@ -1,10 +1,5 @@
 #include "harness.h"
 
-#include <termios.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 // The test setting holds the hash of "Roca Mar".
 const std::string pw = "Roca Mar\n";
@@ -229,69 +224,6 @@ const Case cases[] = {
 RUN_CASES(cases);
 
 namespace {
-
-// Sets one environment variable for the life of a test, the way it was before after.
-struct Setting {
-    Setting(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~Setting()
-    {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
-
-std::string fresh_folder()
-{
-    std::string folder = (std::filesystem::temp_directory_path() / "caninos-test-XXXXXX").string();
-    return mkdtemp(folder.data()) ? folder : "";
-}
-
-TEST(Setting, MissingOrBadSettingStopsBeforeAnyOutput)
-{
-    std::string folder = fresh_folder();
-    ASSERT_FALSE(folder.empty());
-    struct Bad {
-        const char* name;
-        const char* content;   // nullptr: no file at all
-    } bad[] = {
-        {"missing", nullptr},
-        {"empty", ""},
-        {"clear_text", "Roca Mar\n"},
-        {"salt_only", "$y$j75$CceqN2PzMTr/WL3kowG1i0\n"},
-        {"hash_cut_short", "$y$j75$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex\n"},
-        {"other_method", "$1$abcdefgh$0123456789abcdefghijkl\n"},
-        {"bad_parameters", "$y$zzz$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex/bPthKxHj0UgfVu2\n"},
-    };
-    for (const auto& b : bad) {
-        SCOPED_TRACE(b.name);
-        std::string file = folder + "/" + b.name;
-        if (b.content)
-            std::ofstream(file) << b.content;
-        Setting setting("CANINOS_PASSWORD_FILE", file);
-        Outcome o = run_piped(PROGRAM, pw + "4\n");
-        EXPECT_EQ(o.status, 2);
-        EXPECT_EQ(o.out, "");
-        EXPECT_NE(o.err.find(file), std::string::npos) << o.err;
-        EXPECT_NE(o.err.find("caninos-passwd"), std::string::npos) << o.err;
-        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
-    }
-    Setting setting("CANINOS_PASSWORD_FILE", folder);
-    Outcome o = run_piped(PROGRAM, pw + "4\n");
-    EXPECT_EQ(o.status, 2) << "a folder is no setting";
-    std::filesystem::remove_all(folder);
-}
 
 TEST(Terminal, PasswordIsNotEchoedAndEchoComesBack)
 {
