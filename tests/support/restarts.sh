@@ -6,9 +6,11 @@ set -euo pipefail
 measure=$1 program=$2 dialogue=$3 pass=$4 lines=${5:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+one_pass=$(cat "$pass"; echo .)
+one_pass=${one_pass%.}
 make_input() {
   head -n "$lines" "$dialogue"
-  for ((i = 0; i < $1; i++)); do cat "$pass"; done
+  for ((i = 0; i < $1; i++)); do printf '%s' "$one_pass"; done
   tail -n +"$((lines + 1))" "$dialogue"
 }
 make_input 10 >"$work/few"
