@@ -225,6 +225,34 @@ RUN_CASES(cases);
 
 namespace {
 
+// The desk's globals keep its blocks reachable, which hides a missed release from the
+// leak check; without globals as roots, a block the desk took and kept shows up with
+// a frame of the desk's own source.
+TEST(Release, EveryLeavingPathGivesBackWhatItTook)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "only a sanitize build sees the free store";
+#endif
+    const std::string paths[] = {
+        pw + two_in + "1\n" + book_in + "2\n",
+        pw + two_in + "1\n" + book_in + "1\n4\n",
+        pw + two_in + "1\n" + book_in + "1\n1\n1\nRex\n42\n7\nPerros\n1\n1\n2017\n1\n"
+             "2\nPerros\nVET001\n1\n1\nr\no\n1\n1\n2024\n2\n",
+        pw + two_in,
+        pw + two_in + "1\n2\nPerros\nVET001\n",
+        pw + two_in + "1\n" + book_in + "1\n1\n0\n",
+        pw + two_in + "1\n" + book_in + "1\n3\n",
+        pw + "4\n",
+        "a\nb\nc\nd\n",
+    };
+    setenv("LSAN_OPTIONS", "use_globals=0", 1);
+    for (const auto& input : paths) {
+        Outcome o = run_piped(PROGRAM, input);
+        EXPECT_EQ(o.err.find("caninos.cpp"), std::string::npos) << readable(input) << "\n" << o.err;
+    }
+    unsetenv("LSAN_OPTIONS");
+}
+
 TEST(Terminal, PasswordIsNotEchoedAndEchoComesBack)
 {
     PtySession pty(PROGRAM);
