@@ -5,6 +5,8 @@ set -euo pipefail
 build=$1 runs=${2:-300}
 top=$(cd "$(dirname "$0")/.." && pwd)
 measure=$build/bench/measure
+# The desk logs in with the tests' own setting.
+export CANINOS_PASSWORD_FILE=$top/tests/vet/fixtures/password
 empty_input=$(mktemp)
 trap 'rm -f "$empty_input"' EXIT
 read -r base _ < <("$measure" -n "$runs" "$build/bench/empty" "$empty_input")

@@ -7,6 +7,11 @@ shift
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# Runs from bin/ may change a setting (a new password): they get a copy of it.
+if [ -n "${CANINOS_PASSWORD_FILE:-}" ]; then
+  cp "$CANINOS_PASSWORD_FILE" "$prefix/password"
+  export CANINOS_PASSWORD_FILE=$prefix/password
+fi
 failed=0
 for entry in "$@"; do
   name=${entry%%=*} dialogue=${entry#*=}

@@ -6,6 +6,9 @@ set -euo pipefail
 measure=$1 program=$2 dialogue=$3 pass=$4 lines=${5:-0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Under the sanitizers a block given back waits in a quarantine, which would count
+# here as growth of the program's own.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0
 one_pass=$(cat "$pass"; echo .)
 one_pass=${one_pass%.}
 make_input() {
