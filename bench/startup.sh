@@ -5,10 +5,11 @@ set -euo pipefail
 build=$1 runs=${2:-300}
 top=$(cd "$(dirname "$0")/.." && pwd)
 measure=$build/bench/measure
-# The desk logs in with the tests' own setting.
-export CANINOS_PASSWORD_FILE=$top/tests/vet/fixtures/password
 empty_input=$(mktemp)
-trap 'rm -f "$empty_input"' EXIT
+# The desk logs in with a copy of the tests' own setting.
+export CANINOS_PASSWORD_FILE=$(mktemp)
+cp "$top/tests/vet/fixtures/password" "$CANINOS_PASSWORD_FILE"
+trap 'rm -f "$empty_input" "$CANINOS_PASSWORD_FILE"' EXIT
 read -r base _ < <("$measure" -n "$runs" "$build/bench/empty" "$empty_input")
 printf '%-14s %10s %7s\n' program "µs/run" ratio
 printf '%-14s %10.1f %7s\n' "(empty)" "$(awk "BEGIN{print $base * 1000000}")" 1.00

@@ -1,6 +1,8 @@
 // Runs one program on many generated inputs: each run must end in time, with
 // status 0 or 1, no signal and nothing on standard error (so no sanitizer report).
-// usage: robustness PROGRAM DIALOGUE   (DIALOGUE: one full valid dialogue)
+// usage: robustness [--stderr-allowed] PROGRAM DIALOGUE
+//   DIALOGUE: one full valid dialogue. --stderr-allowed: for a program that answers
+//   refusals on standard error; a sanitizer report there still fails the run.
 #include "harness.h"
 
 #include <cstdio>
@@ -80,10 +82,20 @@ std::vector<Input> inputs_for(const std::string& dialogue)
 
 } // namespace
 
+bool sanitizer_report(const std::string& err)
+{
+    return err.find("Sanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos;
+}
+
 int main(int argc, char** argv)
 {
+    bool stderr_allowed = argc > 1 && std::string(argv[1]) == "--stderr-allowed";
+    if (stderr_allowed) {
+        --argc;
+        ++argv;
+    }
     if (argc != 3) {
-        std::cerr << "usage: robustness PROGRAM DIALOGUE\n";
+        std::cerr << "usage: robustness [--stderr-allowed] PROGRAM DIALOGUE\n";
         return 2;
     }
     std::ifstream file(argv[2], std::ios::binary);
@@ -99,7 +111,7 @@ int main(int argc, char** argv)
             why = "ended by signal " + std::to_string(o.signal);
         else if (o.status != 0 && o.status != 1)
             why = "exit status " + std::to_string(o.status);
-        else if (!o.err.empty())
+        else if (!o.err.empty() && (!stderr_allowed || sanitizer_report(o.err)))
             why = "wrote to standard error:\n" + o.err.substr(0, 4000);
         if (why.empty()) {
             ++passed;
