@@ -21,7 +21,7 @@ make_input 10000 >"$work/many"
 read -r t_few kib_few < <("$measure" "$program" "$work/few")
 read -r t_many kib_many < <("$measure" "$program" "$work/many")
 echo "$(basename "$program"): 10 passes ${kib_few} KiB peak (${t_few} s), 10000 passes ${kib_many} KiB peak (${t_many} s)"
-# A few percent, and never less than a page table's worth of slack.
+# A few percent, and 256 KiB for pages of code that a longer run happens to touch.
 limit=$((kib_few + kib_few / 20 + 256))
 if ((kib_many > limit)); then
   echo "FAILED: peak memory grew from ${kib_few} KiB to ${kib_many} KiB (limit ${limit} KiB)"
