@@ -126,6 +126,10 @@ const Case cases[] = {
          "Mes: " + err2 + "Mes: Año: " + err2 + "Año: " + err2 + err2 + "Año: \n" +
          "ID 2\nNombre: Teléfono: Edad: " + kinds + "Nacimiento\nDia: Mes: Año: " + err2 + err3 +
          "Año: \n" + question + farewell},
+    {"february_30_refused_and_only_the_month_asked_again",
+     pw + "1\n1\nA\n1\n5\nPerros\n30\n2\n3\n2019\n2\n",
+     logged_in + menu + "\f" + how_many + "\fID 1\nNombre: Teléfono: Edad: " + kinds +
+         "Nacimiento\nDia: Mes: " + err2 + "Mes: Año: \n" + question + farewell},
     {"name_too_long_keeps_19_and_reads_on_after_recovery",
      pw + "1\n1\nABCDEFGHIJKLMNOPQRSTUVWXY\n555\n5\nPerros\n10\n3\n2019\n1\n"
           "2\nPerros\nVET001\n1\n1\nx\ny\n1\n1\n2024\n1\n3\n2\n",
