@@ -13,6 +13,10 @@ const Case cases[] = {
      "\fNúmeros ingresado: [1290, -1291, 2147483647, -2147483648]\n"
      "Números elevados al cubo: [2146689000, -2151685171, 9903520300447984150353281023, "
      "-9903520314283042199192993792]"},
+    // One line fills several numbers: nothing of it is dropped between them.
+    {"numbers_on_one_line", "3\n1 2 3\n",
+     "Ingrese cuantos números va a ingresar:  - - -"
+     "\fNúmeros ingresado: [1, 2, 3]\nNúmeros elevados al cubo: [1, 8, 27]"},
     {"zero_count", "0\n",
      "Ingrese cuantos números va a ingresar: "
      "\fNúmeros ingresado: []\nNúmeros elevados al cubo: []"},
