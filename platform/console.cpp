@@ -101,7 +101,8 @@ HiddenTyping::HiddenTyping()
     if (tcgetattr(STDIN_FILENO, &t) != 0)
         return;
     saved_lflag_ = t.c_lflag;
-    t.c_lflag &= ~tcflag_t(ECHO);
+    // The Enter still shows, so the lines after the hidden one stand where they would.
+    t.c_lflag = (t.c_lflag & ~tcflag_t(ECHO)) | ECHONL;
     restore_ = tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0;
 }
 

@@ -25,7 +25,8 @@ char* to_upper(char* text);
 // stands as the answer.
 bool ready_to_ask_again();
 
-// While alive, what is typed on a terminal at standard input is not echoed.
+// While alive, what is typed on a terminal at standard input is not echoed, but for
+// the line end.
 class HiddenTyping {
 public:
     HiddenTyping();

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
             HiddenTyping hidden;
             std::cin.getline(line, sizeof line);
         }
-        std::cout << "\n<" << line << ">\n";
+        std::cout << "<" << line << ">\n";
         std::cin.getline(line, sizeof line);
         std::cout << "<" << line << ">\n";
     }
