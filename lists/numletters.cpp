@@ -55,8 +55,10 @@ int main()
 
         if (answer == 2)
             return 0;
+        // The clear belongs to the answer 1 itself, so it comes before the check
+        // for the end of input.
+        clear_screen();
         if (!ready_to_ask_again())
             return 1;
-        clear_screen();
     }
 }

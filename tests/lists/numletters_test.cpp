@@ -20,5 +20,6 @@ const Case cases[] = {
     {"negative_and_too_big_counts_are_refused", "-1\n99999999999\n1000001\n0\n2\n",
      count + bad_count + count + bad_count + count + bad_count + count + "\n" + question},
     {"end_of_input_at_the_question", "0\n", count + "\n" + question + wrong, 1},
+    {"end_of_input_right_after_answer_1", "0\n1", count + "\n" + question + "\f", 1},
 };
 RUN_CASES(cases);
