@@ -12,3 +12,13 @@ const Case cases[] = {
     {"text_for_second_number", "4\ndos\n", ASK "4"},
 };
 RUN_CASES(cases);
+
+TEST(Terminal, WaitsForOneKeyAtTheEnd)
+{
+    PtySession pty(PROGRAM);
+    pty.type("1\n2\n");
+    ASSERT_TRUE(pty.wait_for("Resultado: 3"));
+    ASSERT_TRUE(pty.wait_for_raw_mode());
+    pty.type("k");
+    EXPECT_EQ(pty.wait_exit(), 0);
+}

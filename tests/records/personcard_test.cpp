@@ -22,3 +22,13 @@ const Case cases[] = {
     {"no_input", "", ASK "Nombre:   \nEdad: 0\nFecha de nacimiento: 0/0/0"},
 };
 RUN_CASES(cases);
+
+TEST(Terminal, WaitsForOneKeyAtTheEnd)
+{
+    PtySession pty(PROGRAM);
+    pty.type("Ana\nRuiz\n30\n5\n3\n2001\n");
+    ASSERT_TRUE(pty.wait_for("Fecha de nacimiento: 5/3/2001"));
+    ASSERT_TRUE(pty.wait_for_raw_mode());
+    pty.type("k");
+    EXPECT_EQ(pty.wait_exit(), 0);
+}

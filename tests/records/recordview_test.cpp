@@ -19,3 +19,12 @@ const Case cases[] = {
      "451.2"},
 };
 RUN_CASES(cases);
+
+TEST(Terminal, WaitsForOneKeyAtTheEnd)
+{
+    PtySession pty(PROGRAM);
+    ASSERT_TRUE(pty.wait_for("(manera recomendada)\r\n20\r\n30\r\nLusko\r\n454.454\r\n1\r\n451.2"));
+    ASSERT_TRUE(pty.wait_for_raw_mode());
+    pty.type("k");
+    EXPECT_EQ(pty.wait_exit(), 0);
+}
