@@ -17,6 +17,8 @@ const Case cases[] = {
     {"negative_percentage_used_as_entered", "10\n10\n10\n-50\n100\n0\n", ASK "5\n"},
     // The sum is worked in double and only then kept as a float.
     {"sum_past_float_range_is_inf", "3e38\n0\n0\n200\n0\n0\n", ASK "inf\n"},
+    // A term past the float range still adds up in double to a float value.
+    {"terms_summed_in_double", "3e38\n3e38\n0\n200\n-100\n0\n", ASK "3e+038\n"},
     {"text_for_a_percentage_counts_0", "8\n9\n10\n30\nx\n10\n", ASK "2.4\n"},
     {"no_input", "", ASK "0\n"},
 };
