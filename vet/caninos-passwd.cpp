@@ -53,8 +53,6 @@ bool read_password(char* text, const char* prompt, bool on_terminal)
         HiddenTyping hidden;
         std::cin.getline(text, 20);
     }
-    if (on_terminal)
-        std::cout << std::endl;
     return !std::cin.fail();
 }
 
