@@ -1,8 +1,6 @@
 // Adult or minor, from the entered age.
 #include <iostream>
 
-#include "console.h"
-
 int main()
 {
     // Stays 0 when nothing is entered, so the verdict is that of 0.

@@ -1,8 +1,6 @@
 // Even or odd, from the entered number.
 #include <iostream>
 
-#include "console.h"
-
 int main()
 {
     // Stays 0 when nothing is entered, so the verdict is that of 0.

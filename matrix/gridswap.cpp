@@ -1,8 +1,6 @@
 // A fixed 2 x 3 matrix and its transpose.
 #include <iostream>
 
-#include "console.h"
-
 int main()
 {
     // The table is 3 x 3, but only its first two rows make the matrix.

@@ -1,8 +1,6 @@
 // A month's income against six expenses: is there enough left for the television?
 #include <iostream>
 
-#include "console.h"
-
 int main()
 {
     float ingresos = 0;
