@@ -85,6 +85,9 @@ protected:
             kept = 1;
             pending_cr_ = false;
         }
+        // The prompt must be out before the program waits; from a file of answers
+        // this is once per buffer, not once per read.
+        std::cout.flush();
         ssize_t got;
         do
             got = read(STDIN_FILENO, raw_ + kept, sizeof raw_ - kept);
@@ -127,6 +130,7 @@ struct Startup {
     {
         std::cout.imbue(std::locale(std::cout.getloc(), new WindowsNumbers));
         std::cin.rdbuf(&text_mode_input);
+        std::cin.tie(nullptr);   // text_mode_input flushes when it must wait instead
     }
 } startup;
 
