@@ -1,7 +1,5 @@
 #include "console.h"
 
-#include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -12,28 +10,6 @@ void clear_screen()
     std::cout.flush();
     std::cout << (isatty(STDOUT_FILENO) ? "\x1b[H\x1b[2J\x1b[3J" : "\f");
     std::cout.flush();
-}
-
-void wait_key()
-{
-    std::cout.flush();
-    int tty = open("/dev/tty", O_RDWR | O_NOCTTY);
-    if (tty < 0)
-        return;
-    termios saved{};
-    if (tcgetattr(tty, &saved) == 0) {
-        termios raw = saved;
-        raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        if (tcsetattr(tty, TCSANOW, &raw) == 0) {
-            char key = 0;
-            while (read(tty, &key, 1) < 0 && errno == EINTR) {
-            }
-            tcsetattr(tty, TCSANOW, &saved);
-        }
-    }
-    close(tty);
 }
 
 namespace {
@@ -93,26 +69,4 @@ bool ready_to_ask_again()
             return false;
     }
     return true;
-}
-
-HiddenTyping::HiddenTyping()
-{
-    termios t{};
-    if (tcgetattr(STDIN_FILENO, &t) != 0)
-        return;
-    saved_lflag_ = t.c_lflag;
-    // The Enter still shows, so the lines after the hidden one stand where they would.
-    t.c_lflag = (t.c_lflag & ~tcflag_t(ECHO)) | ECHONL;
-    restore_ = tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0;
-}
-
-HiddenTyping::~HiddenTyping()
-{
-    if (!restore_)
-        return;
-    termios t{};
-    if (tcgetattr(STDIN_FILENO, &t) == 0) {
-        t.c_lflag = saved_lflag_;
-        tcsetattr(STDIN_FILENO, TCSANOW, &t);
-    }
 }

@@ -1,6 +1,6 @@
 // The few pieces of the Windows console run-time these programs rely on.
-// Linking this layer also fixes, before main, how std::cout writes reals and how
-// std::cin reads line ends (see startup.cpp).
+// Linking this layer also fixes, before main, how std::cout writes reals, how
+// std::cin reads line ends, and the code page on a UTF-8 terminal (see startup.cpp).
 #pragma once
 
 // system("cls"): flushes std::cout, then clears the screen (a form feed when
@@ -8,7 +8,8 @@
 void clear_screen();
 
 // _getch: flushes std::cout and waits for one key press on the terminal, without
-// echo or Enter. Returns at once when there is no terminal. Never reads std::cin.
+// echo or Enter; an arrow or function key, or an accented letter, counts as one key.
+// Returns at once when there is no terminal. Never reads std::cin.
 void wait_key();
 
 // setlocale(LC_CTYPE, "Spanish"): its only effect here is on the case conversions.
@@ -26,7 +27,8 @@ char* to_upper(char* text);
 bool ready_to_ask_again();
 
 // While alive, what is typed on a terminal at standard input is not echoed, but for
-// the line end.
+// the line end. Like the key wait, it gives the terminal back as it was also when a
+// signal ends or stops the program meanwhile.
 class HiddenTyping {
 public:
     HiddenTyping();
@@ -34,6 +36,5 @@ public:
     HiddenTyping(const HiddenTyping&) = delete;
     HiddenTyping& operator=(const HiddenTyping&) = delete;
 private:
-    bool restore_ = false;
-    unsigned saved_lflag_ = 0;
+    bool changed_ = false;
 };

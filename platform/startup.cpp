@@ -1,5 +1,7 @@
 // Runs before main in every program: reals on std::cout as the Windows run-time
-// wrote them, and std::cin in text mode.
+// wrote them, std::cin in text mode, and on a UTF-8 terminal the console's code page.
+#include "codepage.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,68 +71,131 @@ private:
     }
 };
 
-// Standard input in text mode: a carriage return right before a line feed is dropped.
+// Standard input in text mode: a carriage return right before a line feed is
+// dropped. From a UTF-8 terminal, what is typed arrives in Windows-1252.
 class TextModeInput : public std::streambuf {
 public:
     TextModeInput() { setg(buffer_, buffer_, buffer_); }
+    bool from_utf8 = false;
 
 protected:
     int_type underflow() override
     {
         if (gptr() < egptr())
             return traits_type::to_int_type(*gptr());
-        std::size_t kept = 0;
-        if (pending_cr_) {
-            raw_[0] = '\r';
-            kept = 1;
-            pending_cr_ = false;
+        std::size_t n = 0;
+        bool at_end = false;
+        while (n == 0 && !at_end) {
+            // The prompt must be out before the program waits; from a file of
+            // answers this is once per buffer, not once per read.
+            std::cout.flush();
+            ssize_t got;
+            do
+                got = read(STDIN_FILENO, raw_ + kept_, sizeof raw_ - kept_);
+            while (got < 0 && errno == EINTR);
+            at_end = got <= 0;
+            n = take(kept_ + (at_end ? 0 : static_cast<std::size_t>(got)), at_end);
         }
-        // The prompt must be out before the program waits; from a file of answers
-        // this is once per buffer, not once per read.
-        std::cout.flush();
-        ssize_t got;
-        do
-            got = read(STDIN_FILENO, raw_ + kept, sizeof raw_ - kept);
-        while (got < 0 && errno == EINTR);
-        if (got <= 0) {
-            if (kept == 0)
-                return traits_type::eof();
-            got = 0; // a lone carriage return at the very end stays
-        }
-        std::size_t n = kept + static_cast<std::size_t>(got), w = 0;
-        bool at_end = got == 0;
+        setg(buffer_, buffer_, buffer_ + n);
+        return n == 0 ? traits_type::eof() : traits_type::to_int_type(*gptr());
+    }
+
+private:
+    // Moves the n bytes of raw_ into buffer_ and returns how many it holds. What
+    // cannot be told yet (a carriage return, or part of a character, at the very end
+    // of a read) waits in raw_ for the next one.
+    std::size_t take(std::size_t n, bool at_end)
+    {
+        std::size_t w = 0;
+        bool cr_waits = false;
         for (std::size_t i = 0; i < n; ++i) {
             if (raw_[i] == '\r') {
                 if (i + 1 < n) {
                     if (raw_[i + 1] == '\n')
                         continue;
                 } else if (!at_end) {
-                    pending_cr_ = true;
-                    continue;
+                    cr_waits = true;
+                    break;
                 }
             }
             buffer_[w++] = raw_[i];
         }
-        setg(buffer_, buffer_, buffer_ + w);
-        if (w == 0)
-            return underflow();
-        return traits_type::to_int_type(*gptr());
+        kept_ = 0;
+        if (from_utf8) {
+            std::size_t whole = w;
+            w = cp1252_from_utf8(buffer_, whole, !at_end && !cr_waits, &kept_);
+            std::memcpy(raw_, buffer_ + whole - kept_, kept_);
+        }
+        if (cr_waits)
+            raw_[kept_++] = '\r';
+        return w;
     }
 
-private:
     char raw_[65536];
     char buffer_[65536];
-    bool pending_cr_ = false;
+    std::size_t kept_ = 0;
+};
+
+// std::cout or std::cerr on a UTF-8 terminal: each Windows-1252 byte goes out as
+// the character it stands for.
+class Utf8Terminal : public std::streambuf {
+public:
+    void attach(std::ostream& stream)
+    {
+        stream_ = &stream;
+        to_ = stream.rdbuf(this);
+    }
+    // The stream is flushed once more at exit, after this is gone.
+    ~Utf8Terminal() override
+    {
+        if (stream_) {
+            stream_->flush();
+            stream_->rdbuf(to_);
+        }
+    }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        char one = traits_type::to_char_type(c);
+        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        char utf8[3 * 256];
+        std::streamsize done = 0;
+        while (done < n) {
+            std::streamsize w = 0, from = done;
+            for (; done < n && w + 3 <= static_cast<std::streamsize>(sizeof utf8); ++done)
+                w += static_cast<std::streamsize>(utf8_of(static_cast<unsigned char>(s[done]), utf8 + w));
+            if (to_->sputn(utf8, w) != w)
+                return from;
+        }
+        return n;
+    }
+    int sync() override { return to_->pubsync(); }
+
+private:
+    std::ostream* stream_ = nullptr;
+    std::streambuf* to_ = nullptr;
 };
 
 TextModeInput text_mode_input;
+Utf8Terminal utf8_out, utf8_err;
 
 struct Startup {
     Startup()
     {
         std::cout.imbue(std::locale(std::cout.getloc(), new WindowsNumbers));
+        text_mode_input.from_utf8 = speaks_utf8(STDIN_FILENO);
         std::cin.rdbuf(&text_mode_input);
         std::cin.tie(nullptr);   // text_mode_input flushes when it must wait instead
+        if (speaks_utf8(STDOUT_FILENO))
+            utf8_out.attach(std::cout);
+        if (speaks_utf8(STDERR_FILENO))
+            utf8_err.attach(std::cerr);
     }
 } startup;
 

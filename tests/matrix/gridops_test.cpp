@@ -256,13 +256,24 @@ const Case cases[] = {
 };
 RUN_CASES(cases);
 
-TEST(Terminal, FarewellWaitsForOneKey)
+// The menu's accent as the terminal's locale shows it; the farewell waits for one key.
+TEST(Terminal, AccentsShowAsTheTerminalSpeaksAndFarewellWaitsForOneKey)
 {
-    PtySession pty(PROGRAM);
-    ASSERT_TRUE(pty.wait_for("Elección = "));
-    pty.type("5\n0\n0\n2\n");
-    ASSERT_TRUE(pty.wait_for("Gracias por usar este programa :D"));
-    ASSERT_TRUE(pty.wait_for_raw_mode());
-    pty.type("k");
-    EXPECT_EQ(pty.wait_exit(), 0);
+    const struct {
+        const char* lang;
+        std::string menu_prompt;
+    } terminals[] = {
+        {"C.UTF-8", utf8(u8"Elección = ")},
+        {"C", "Elección = "},   // Windows-1252, byte for byte
+    };
+    for (const auto& t : terminals) {
+        SCOPED_TRACE(t.lang);
+        PtySession pty(PROGRAM, {}, t.lang);
+        ASSERT_TRUE(pty.wait_for(t.menu_prompt)) << readable(pty.output());
+        pty.type("5\n0\n0\n2\n");
+        ASSERT_TRUE(pty.wait_for("Gracias por usar este programa :D"));
+        ASSERT_TRUE(pty.wait_for_raw_mode());
+        pty.type("k");
+        EXPECT_EQ(pty.wait_exit(), 0);
+    }
 }

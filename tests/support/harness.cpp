@@ -234,7 +234,8 @@ void expect_dialogue(const std::string& program, const Case& c)
     }
 }
 
-PtySession::PtySession(const std::string& program, const std::vector<std::string>& args)
+PtySession::PtySession(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& lang)
 {
     termios t{};
     cfmakeraw(&t);
@@ -245,11 +246,16 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
     t.c_cc[VINTR] = 3;
+    t.c_cc[VQUIT] = 0x1C;
+    t.c_cc[VSUSP] = 0x1A;
     t.c_cc[VEOF] = 4;
     t.c_cc[VERASE] = 0x7F;
     winsize ws{24, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, &t, &ws);
     if (pid_ == 0) {
+        unsetenv("LC_ALL");
+        unsetenv("LC_CTYPE");
+        setenv("LANG", lang.c_str(), 1);
         execve(program.c_str(), argv_of(program, args).data(), environ);
         _exit(127);
     }
@@ -338,10 +344,17 @@ int PtySession::wait_exit(double seconds)
             Outcome o;
             set_outcome_status(o, wstatus);
             status_ = o.status == -1 ? -2 : o.status;
+            ended_by_ = o.signal;
             return o.status;
         }
         if (seconds_left(deadline) <= 0)
             return -1;
         pump(0.01);
     }
+}
+
+void PtySession::send(int sig)
+{
+    if (pid_ > 0)
+        kill(pid_, sig);
 }

@@ -32,6 +32,9 @@ inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 // writes exactly c.output, nothing on standard error, and exits with c.status.
 void expect_dialogue(const std::string& program, const Case& c);
 
+// What a UTF-8 terminal sends and shows; the tests' other literals are Windows-1252.
+inline std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 // Windows-1252 bytes shown as UTF-8; a form feed as a marker, other controls escaped.
 std::string readable(const std::string& bytes);
 
@@ -44,10 +47,13 @@ std::string readable(const std::string& bytes);
                                  return std::string(info.param.name);                \
                              })
 
-// A program on a pseudo-terminal, for what only a terminal shows.
+// A program on a pseudo-terminal, for what only a terminal shows. It runs with
+// LANG=lang and no other locale variable, so the runner's own locale never leaks
+// in: in "C" the program's bytes reach the terminal unchanged.
 class PtySession {
 public:
-    explicit PtySession(const std::string& program, const std::vector<std::string>& args = {});
+    explicit PtySession(const std::string& program, const std::vector<std::string>& args = {},
+                        const std::string& lang = "C");
     ~PtySession();
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
@@ -63,6 +69,10 @@ public:
     void type(const std::string& keys);
     // Reads the rest of the output and the exit status; -1 on time-out or signal.
     int wait_exit(double seconds = 5);
+    // Sends a signal to the program.
+    void send(int sig);
+    // After wait_exit: the signal that ended the program, or 0.
+    int ended_by() const { return ended_by_; }
     const std::string& output() const { return out_; }
     // The terminal's local flags as the program left them.
     unsigned local_flags() const;
@@ -73,5 +83,6 @@ private:
     int master_ = -1;
     int pid_ = -1;
     int status_ = -1;
+    int ended_by_ = 0;
     std::string out_;
 };

@@ -1,0 +1,123 @@
+// What a user at a terminal sees: the code page, one whole key, the terminal given back.
+#include "harness.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <termios.h>
+
+namespace {
+
+struct TypedCase {
+    const char* name;
+    const char* lang;
+    std::string typed;    // one line, as the terminal sends it
+    std::string shown;    // what the program writes back for it
+};
+
+// The probe lowers and raises each line with the Spanish character type in force:
+// only a Windows-1252 letter inside the program comes out in the other case.
+const TypedCase typed_cases[] = {
+    {"utf8_terminal_converts_both_ways", "C.UTF-8", utf8(u8"MAÑANA ñ € →"),
+     utf8(u8"mañana ñ € ?|MAÑANA Ñ € ?")},
+    {"malformed_utf8_becomes_a_question_mark", "C.UTF-8", "a\xc3(\xff" "b",
+     "a?(?b|A?(?B"},
+    {"c_locale_passes_the_bytes", "C", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91"},
+};
+
+TEST(Terminal, TypedTextAndShownTextFollowTheLocale)
+{
+    for (const auto& c : typed_cases) {
+        SCOPED_TRACE(c.name);
+        PtySession pty(PROBE, {"case"}, c.lang);
+        pty.type("spanish\n");
+        ASSERT_TRUE(pty.wait_for("spanish\r\n"));
+        pty.type(c.typed + "\n");
+        std::string echo = c.typed + "\r\n";
+        ASSERT_TRUE(pty.wait_for(echo + c.shown + "\r\n")) << readable(pty.output());
+        pty.type("\x04");
+        EXPECT_EQ(pty.wait_exit(), 0);
+        EXPECT_EQ(pty.output(), "spanish\r\n" + echo + c.shown + "\r\n");
+    }
+}
+
+TEST(Terminal, PipesKeepTheBytesInAUtf8Locale)
+{
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    Outcome o = run_piped(PROBE, "spanish\nMAÑANA " + utf8(u8"ñ") + "\n", 10, {"case"});
+    EXPECT_EQ(o.out, "mañana \xe3\xb1|MAÑANA \xc3\xb1\n");
+}
+
+TEST(Terminal, KeyWaitTakesTheWholeKey)
+{
+    const struct {
+        const char* name;
+        std::string key;
+    } keys[] = {
+        {"letter", "k"},
+        {"arrow", "\x1b[A"},
+        {"function_key_f1", "\x1bOP"},
+        {"function_key_f5", "\x1b[15~"},
+        {"escape_alone", "\x1b"},
+        {"accented_letter", utf8(u8"ñ")},
+        {"euro_sign", utf8(u8"€")},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        PtySession pty(PROBE, {"key"}, "C.UTF-8");
+        ASSERT_TRUE(pty.wait_for_raw_mode());
+        pty.type(k.key);
+        ASSERT_TRUE(pty.wait_for_line_mode());
+        // Nothing of the key is left for the next read.
+        pty.type("linea\n");
+        EXPECT_EQ(pty.wait_exit(), 0);
+        EXPECT_EQ(pty.output(), "tecla: linea\r\n[linea]\r\n");
+    }
+}
+
+// Each way a user or the system ends a program that has changed the terminal.
+struct Ending {
+    const char* name;
+    int sig;
+    const char* typed;   // the key that sends it, or nullptr: sent from outside
+};
+
+const Ending endings[] = {
+    {"ctrl_c", SIGINT, "\x03"},
+    {"ctrl_backslash", SIGQUIT, "\x1c"},
+    {"kill", SIGTERM, nullptr},
+    {"hang_up", SIGHUP, nullptr},
+};
+
+// The probe's key wait and hidden typing, each ended while the terminal is changed.
+TEST(Terminal, SignalWhileTheTerminalIsChangedGivesItBack)
+{
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    const struct {
+        const char* mode;
+        bool (PtySession::*changed)(double);
+        std::vector<Ending> endings;
+    } changes[] = {
+        {"key", &PtySession::wait_for_raw_mode, {endings, endings + 4}},
+        {"hidden", &PtySession::wait_for_no_echo, {endings[0], endings[2]}},
+    };
+    for (const auto& c : changes) {
+        for (const auto& e : c.endings) {
+            SCOPED_TRACE(std::string(c.mode) + " " + e.name);
+            PtySession pty(PROBE, {c.mode}, "C.UTF-8");
+            unsigned before = pty.local_flags();
+            ASSERT_TRUE((pty.*c.changed)(5));
+            if (e.typed)
+                pty.type(e.typed);
+            else
+                pty.send(e.sig);
+            EXPECT_EQ(pty.wait_exit(), -1);
+            EXPECT_EQ(pty.ended_by(), e.sig) << "ends by the same signal";
+            EXPECT_EQ(pty.local_flags(), before);
+        }
+    }
+}
+
+} // namespace
