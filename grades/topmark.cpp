@@ -66,6 +66,9 @@ int main()
         }
         if (opcion == 2)
             return 0;
+        // The answer 1 clears the screen even when nothing follows it.
         clear_screen();
+        if (!ready_to_ask_again())
+            return 1;
     }
 }

@@ -70,3 +70,14 @@ bool ready_to_ask_again()
     }
     return true;
 }
+
+void read_line(char* line, int size)
+{
+    // Only this read's own overflow is recovered, never an earlier failure.
+    bool was_good = std::cin.good();
+    std::cin.getline(line, size);
+    if (was_good && std::cin.fail() && !std::cin.eof()) {
+        std::cin.clear();
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+}

@@ -26,6 +26,12 @@ char* to_upper(char* text);
 // stands as the answer.
 bool ready_to_ask_again();
 
+// getline into a fixed array: a line too long for it keeps its first size - 1
+// characters, the rest of that line is dropped and the stream cleared, so the next
+// question reads the next line. A stream that had already failed or ended is not
+// recovered here, and the line is then empty.
+void read_line(char* line, int size);
+
 // While alive, what is typed on a terminal at standard input is not echoed, but for
 // the line end. Like the key wait, it gives the terminal back as it was also when a
 // signal ends or stops the program meanwhile.

@@ -20,9 +20,9 @@ int main()
 
     std::cout << "Ingreso de datos\n\n";
     std::cout << "Ingrese nombres: ";
-    std::cin.getline(p.nombres, 20, '\n');
+    read_line(p.nombres, 20);
     std::cout << "Ingrese apellidos: ";
-    std::cin.getline(p.apellidos, 20, '\n');
+    read_line(p.apellidos, 20);
     std::cout << "Ingrese su edad: ";
     std::cin >> p.edad;
 

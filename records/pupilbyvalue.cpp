@@ -2,7 +2,6 @@
 #include "console.h"
 
 #include <iostream>
-#include <limits>
 
 struct alumnos {
     char nombre[20];
@@ -14,13 +13,7 @@ alumnos pedir = {"", 0};
 void entrada()
 {
     std::cout << "Nombre: ";
-    std::cin.getline(pedir.nombre, 20);
-    // A name too long keeps its first 19 characters; the rest of the line is
-    // dropped so that the subjects are read as typed.
-    if (std::cin.fail() && !std::cin.eof()) {
-        std::cin.clear();
-        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
+    read_line(pedir.nombre, 20);
     std::cout << "Materias: ";
     std::cin >> pedir.materias;
 }

@@ -3,29 +3,17 @@
 
 #include <cstring>
 #include <iostream>
-#include <limits>
 
 char pedir[4][50] = {"Nombre: ", "Edad: ", "Pais: ", "Materias: "};
 char g[4][50];
 char datos[4][50];
-
-// A line too long for its row keeps its first 49 characters; the rest of it is
-// dropped so that the next field is read as typed.
-void leer_linea(char* fila)
-{
-    std::cin.getline(fila, 50);
-    if (std::cin.fail() && !std::cin.eof()) {
-        std::cin.clear();
-        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-}
 
 void registro(char (*)[50])
 {
     std::cout << "INGRESO DE DATOS ALUNMO\n";
     for (int i = 0; i < 4; ++i) {
         std::cout << pedir[i];
-        leer_linea(g[i]);
+        read_line(g[i], 50);
     }
 }
 

@@ -9,8 +9,7 @@ int main()
     char nombre[15] = {};
 
     std::cout << "Ingrese su nombre: ";
-    // A longer line keeps its first 14 characters; nothing is read after it.
-    std::cin.getline(nombre, 15);
+    read_line(nombre, 15);
     std::cout << std::endl;
     std::cout << "Nombre: " << nombre;
     wait_key();

@@ -257,12 +257,12 @@ bool vrf_type_Animal(bool* recognised, char* type, int* age, int* option)
         std::cout << "Tipo de animal" << std::endl;
         for (int kind = 0; kind < 4; ++kind)
             std::cout << " >>" << types[kind] << std::endl;
-        std::cin.getline(type, 20);
+        read_line(type, 20);
         while (*option == 1 && kind_of(type) >= 0 && *age > largest_age[kind_of(type)]) {
             error_TSOB03();
             if (!ready_to_ask_again())
                 return false;
-            std::cin.getline(type, 20);
+            read_line(type, 20);
         }
         if (kind_of(type) >= 0)
             *recognised = true;
@@ -329,7 +329,7 @@ bool vrf_Vets(bool* found, char* id, int* row)
 {
     while (!*found) {
         std::cout << "Ingrese el ID del encargado: ";
-        std::cin.getline(id, 20);
+        read_line(id, 20);
         for (int r = 0; r < 10 && !*found; ++r) {
             if (std::strcmp(id, ing_Vets[r].id) == 0) {
                 *row = r;
@@ -474,7 +474,7 @@ int main()
                 animal.id = k + 1;
                 std::cin.ignore(10000, '\n');
                 std::cout << "Nombre: ";
-                std::cin.getline(animal.name, 20);
+                read_line(animal.name, 20);
                 std::cout << "Teléfono: ";
                 std::cin >> animal.phone;
                 std::cout << "Edad: ";
@@ -558,9 +558,9 @@ int main()
             }
             if (!input_ended) {
                 std::cout << "Motivo de la consulta: ";
-                std::cin.getline(reason, 150);
+                read_line(reason, 150);
                 std::cout << "Nombre del dueño: ";
-                std::cin.getline(owner, 20);
+                read_line(owner, 20);
                 std::cout << std::endl << "Fecha de consulta" << std::endl;
                 input_ended = !vrf_date(&day, &month, &year, type, &option, &no_age);
             }

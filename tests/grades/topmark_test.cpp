@@ -77,5 +77,10 @@ const Case cases[] = {
      "Total de alumnos: 0\nNotas sumadas: 0\n"
      "El alumno N°0 tiene la mejor calificación con: 0"
      "\n\nRestar[1] // Exit[2]\nOpción: Opción no disponible. Vuelve a ingresar.", 1},
+    {"end_of_input_right_after_answer_1", "0\n1",
+     "Ingrese la cantidad de alumnos a ingresar: "
+     "Total de alumnos: 0\nNotas sumadas: 0\n"
+     "El alumno N°0 tiene la mejor calificación con: 0"
+     "\n\nRestar[1] // Exit[2]\nOpción: \f", 1},
 };
 RUN_CASES(cases);

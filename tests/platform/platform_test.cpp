@@ -51,6 +51,13 @@ const PipeCase pipe_cases[] = {
      "Opcion = error 0\n", 1},
     {"carriage_return_before_line_feed_dropped", "ask", "3\r\n1\r\npalabra\r\n",
      "Opcion = error 3\nOpcion = ok 1 palabra\n"},
+    // The first line read takes the rest of the number's line, as getline does.
+    {"line_too_long_keeps_4_and_the_next_line_is_read", "line", "1\nabcdefg\nhi\n",
+     "1 [] [abcd] [hi]\n"},
+    {"lines_that_fit_are_read_as_typed", "line", "2 abc\nefgh\r\n\n", "2 [ abc] [efgh] []\n"},
+    {"line_too_long_at_the_end_of_input", "line", "3\nabcdefgh", "3 [] [abcd] []\n"},
+    {"lines_after_the_end_of_input_are_empty", "line", "4", "4 [] [] []\n"},
+    {"lines_after_a_failed_number_stay_unread", "line", "x\nabc\ndef\n", "0 [] [] []\n"},
 };
 
 TEST(Platform, PipeCases)

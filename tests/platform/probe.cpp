@@ -51,6 +51,17 @@ int main(int argc, char** argv)
         std::string word;
         std::cin >> word;
         std::cout << "ok " << answer << " " << word << '\n';
+    } else if (what == "line") {
+        // A number, then three lines into arrays of 5 (4 characters and the end).
+        int number = 0;
+        std::cin >> number;
+        std::cout << number;
+        for (int i = 0; i < 3; ++i) {
+            char line[5] = "?";
+            read_line(line, sizeof line);
+            std::cout << " [" << line << "]";
+        }
+        std::cout << '\n';
     } else if (what == "hidden") {
         char line[32] = "";
         std::cout << "clave: " << std::flush;

@@ -47,6 +47,9 @@ const std::string firulais =
     "ID: 1\nNombre: Firulais\nTeléfono: 5551234\nEdad: 5\nTipo: Perros\nNacimiento: 10/3/2019\n\n";
 const std::string michi =
     "ID: 2\nNombre: Michi\nTeléfono: 5559876\nEdad: 3\nTipo: Gatos\nNacimiento: 1/12/2021\n\n";
+// Entered as "Firulais Maximiliano del Valle": the name keeps its first 19 characters.
+const std::string firulais_cut =
+    "ID: 1\nNombre: Firulais Maximilian\nTeléfono: 5551234\nEdad: 5\nTipo: Perros\nNacimiento: 10/3/2019\n\n";
 
 // A booking of both animals for dogs with VET001, on 15/6/2024.
 const std::string book_in = "2\nPerros\nVET001\n2\n2\n1\nVacunas anuales\nAna Rojas\n15\n6\n2024\n";
@@ -130,20 +133,16 @@ const Case cases[] = {
      pw + "1\n1\nA\n1\n5\nPerros\n30\n2\n3\n2019\n2\n",
      logged_in + menu + "\f" + how_many + "\fID 1\nNombre: Teléfono: Edad: " + kinds +
          "Nacimiento\nDia: Mes: " + err2 + "Mes: Año: \n" + question + farewell},
-    {"name_too_long_keeps_19_and_reads_on_after_recovery",
-     pw + "1\n1\nABCDEFGHIJKLMNOPQRSTUVWXY\n555\n5\nPerros\n10\n3\n2019\n1\n"
+    {"name_too_long_keeps_19_and_the_phone_age_and_date_are_read",
+     pw + "1\n1\nFirulais Maximiliano del Valle\n5551234\n5\nPerros\n10\n3\n2019\n1\n"
           "2\nPerros\nVET001\n1\n1\nx\ny\n1\n1\n2024\n1\n3\n2\n",
-     logged_in + menu + "\f" + how_many + "\fID 1\nNombre: Teléfono: Edad: " + err2 + "Edad: " +
-         err2 + "Edad: " + kinds + "Nacimiento\nDia: Mes: Año: \n" + question + "\f" + menu +
+     logged_in + menu + "\f" + how_many + "\f" + animal_prompts(1) + question + "\f" + menu +
          "\fIngrese el tipo de animal que desea hacer su consulta: \n" + kinds + dogs_vets +
-         "Ingrese el ID del encargado: Animales ingresados\n"
-         "ID: 1\nNombre: ABCDEFGHIJKLMNOPQRS\nTeléfono: 0\nEdad: 5\nTipo: Perros\nNacimiento: 10/3/2019\n\n"
+         "Ingrese el ID del encargado: Animales ingresados\n" + firulais_cut +
          "Número de animales a añadir a la consulta: Ingrese el ID para la consulta: "
          "Motivo de la consulta: Nombre del dueño: \nFecha de consulta\nDia: Mes: Año: \n" +
          question + "\f" + menu + "\fFecha de consulta: 1/1/2024\n\n" + dog_vet +
-         "Cliente: y\n\nAnimales para la consulta\n"
-         "ID: 1\nNombre: ABCDEFGHIJKLMNOPQRS\nTeléfono: 0\nEdad: 5\nTipo: Perros\nNacimiento: 10/3/2019\n\n"
-         "Descripción de la cita: x\n\n" +
+         "Cliente: y\n\nAnimales para la consulta\n" + firulais_cut + "Descripción de la cita: x\n\n" +
          question + farewell},
     {"second_entry_warns_and_replaces_the_list",
      // phone 05559876 shows without its zero; the new entry starts again at id 1
@@ -200,6 +199,13 @@ const Case cases[] = {
          "Año: \n" + question + "\f" + menu + "\fFecha de consulta: 3/4/1994\n\n" + cat_vet +
          "Cliente: Ana\n\nAnimales para la consulta\n" + firulais + "Descripción de la cita: " +
          reason149 + "\n\n" + question + farewell},
+    {"reason_and_owner_too_long_keep_what_fits_and_the_date_is_read",
+     pw + two_in + "1\n2\nPerros\nVET001\n2\n2\n1\n" + reason149 + " y algo mas\n" +
+         "Maria Fernanda Lopez Ruiz\n15\n6\n2024\n1\n3\n2\n",
+     logged_in + two_out + question + "\f" + book_out + question + "\f" + menu +
+         "\fFecha de consulta: 15/6/2024\n\n" + dog_vet +
+         "Cliente: Maria Fernanda Lope\n\nAnimales para la consulta\n" + firulais + michi +
+         "Descripción de la cita: " + reason149 + "\n\n" + question + farewell},
     {"second_booking_for_one_entry_refused", pw + two_in + "1\n" + book_in + "1\n2\n4\n",
      logged_in + two_out + question + "\f" + book_out + question + "\f" + menu + "\f" + no_more + bye},
     {"end_of_input_during_booking_releases_both", pw + two_in + "1\n2\nPerros\nVET001\n",
