@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <signal.h>
 
 // The test setting holds the hash of "Roca Mar".
 const std::string pw = "Roca Mar\n";
@@ -279,6 +280,18 @@ TEST(Terminal, PasswordIsNotEchoedAndEchoComesBack)
     EXPECT_EQ(pty.wait_exit(), 0);
     EXPECT_EQ(pty.output().find("Roca"), std::string::npos) << readable(pty.output());
     EXPECT_NE(pty.output().find("   Opción: 4\r\n"), std::string::npos) << readable(pty.output());
+}
+
+TEST(Terminal, CtrlCAtThePasswordGivesTheEchoBack)
+{
+    PtySession pty(PROGRAM, {}, "C.UTF-8");
+    unsigned before = pty.local_flags();
+    ASSERT_TRUE(pty.wait_for(utf8(u8"Contraseña: ")));
+    ASSERT_TRUE(pty.wait_for_no_echo());
+    pty.type("Roca\x03");
+    EXPECT_EQ(pty.wait_exit(), -1);
+    EXPECT_EQ(pty.ended_by(), SIGINT);
+    EXPECT_EQ(pty.local_flags(), before);
 }
 
 } // namespace
