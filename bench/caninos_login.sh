@@ -7,7 +7,7 @@
 # over ROUNDS rounds as ratios: the prompt against the empty program, and the
 # hashes a login costs, one hash being what the wrong try adds.
 set -euo pipefail
-build=$1 runs=${2:-10} rounds=${3:-5}
+build=$1 runs=${2:-20} rounds=${3:-7}
 measure=$build/bench/measure
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
