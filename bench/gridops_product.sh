@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Times gridops end to end on piped input: products of n x n by n x n matrices.
-# usage: bench/gridops_product.sh PATH_TO_GRIDOPS
-# Prints, per size, the wall time and the peak resident memory of the run.
+# Times gridops end to end on piped input, products of n x n by n x n matrices,
+# against the yardstick plainproduct: the same dialogue in plain C++ with no flush
+# before each read.
+# usage: bench/gridops_product.sh PATH_TO_GRIDOPS PATH_TO_PLAINPRODUCT [PAIRS]
+# The two run in turn, pair by pair, PAIRS times a size (7 unless given). Prints,
+# per size, the best wall time of each, the ratio of the two best times, the median
+# of the ratios of the pairs, and gridops' peak resident memory.
 set -euo pipefail
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 PATH_TO_GRIDOPS" >&2
+if [ $# -lt 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
+    echo "usage: $0 PATH_TO_GRIDOPS PATH_TO_PLAINPRODUCT [PAIRS]" >&2
     exit 2
 fi
 program=$(realpath "$1")
+yardstick=$(realpath "$2")
+pairs=${3:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -26,32 +32,54 @@ for n in (100, 200, 400, 800):
         f.write("2\n")
 PY
 
-exec python3 - "$program" "$work" <<'PY'
-import os, subprocess, sys, time
+exec python3 - "$program" "$yardstick" "$work" "$pairs" <<'PY'
+import filecmp, os, statistics, subprocess, sys, time
 
-program, work = sys.argv[1], sys.argv[2]
+program, yardstick, work, pairs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 # GNU time reports the peak of gridops alone; without it the figure from
 # wait4 also holds the pages of the forked launcher, so it is an upper bound.
 gnu_time = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None
 
-for n in (100, 200, 400, 800):
+def run(exe, n, out=subprocess.DEVNULL):
     report = f"{work}/{n}.time"
-    command = [gnu_time, "-f", "%M", "-o", report, program] if gnu_time else [program]
+    command = [gnu_time, "-f", "%M", "-o", report, exe] if gnu_time else [exe]
     with open(f"{work}/{n}.in", "rb") as stdin:
         start = time.perf_counter()
-        child = subprocess.Popen(command, stdin=stdin, stdout=subprocess.DEVNULL,
-                                 start_new_session=True)
+        child = subprocess.Popen(command, stdin=stdin, stdout=out, start_new_session=True)
         _, status, usage = os.wait4(child.pid, 0)
         wall = time.perf_counter() - start
-    code = os.waitstatus_to_exitcode(status)
     if gnu_time:
         with open(report) as f:
             peak_kib = int(f.read().split()[-1])
-        bound = ""
     else:
         peak_kib = usage.ru_maxrss          # KiB on Linux
-        bound = " (at most)"
-    note = "" if code == 0 else f"  exit status {code}"
-    print(f"{n:4d} x {n:<4d} product: {wall:8.3f} s wall, "
-          f"{peak_kib / 1024:7.1f} MiB peak{bound}{note}", flush=True)
+    return wall, peak_kib, os.waitstatus_to_exitcode(status)
+
+print(f"{'size':11s} {'gridops':>9s} {'yardstick':>9s} {'best/best':>9s} "
+      f"{'median':>7s} {'peak':>9s}   (best of {pairs} pairs; median of the pairs' ratios)")
+for n in (100, 200, 400, 800):
+    # The yardstick is a fair one only while it writes what gridops writes.
+    outputs = []
+    for exe, name in ((program, "gridops"), (yardstick, "yardstick")):
+        with open(f"{work}/{n}.{name}.out", "wb") as out:
+            outputs.append(run(exe, n, out)[2])
+    same = filecmp.cmp(f"{work}/{n}.gridops.out", f"{work}/{n}.yardstick.out", shallow=False)
+    for name in ("gridops", "yardstick"):
+        os.remove(f"{work}/{n}.{name}.out")
+
+    times, ratios, peak, codes = {program: [], yardstick: []}, [], 0, set(outputs)
+    for _ in range(pairs):
+        for exe in (program, yardstick):
+            wall, kib, code = run(exe, n)
+            times[exe].append(wall)
+            codes.add(code)
+            if exe == program:
+                peak = max(peak, kib)
+        ratios.append(times[program][-1] / times[yardstick][-1])
+    best, best_yard = min(times[program]), min(times[yardstick])
+    note = "" if same else "  OUTPUTS DIFFER"
+    note += "" if codes == {0} else f"  exit statuses {sorted(codes)}"
+    bound = "" if gnu_time else " (at most)"
+    print(f"{n:4d} x {n:<4d} {best:8.3f}s {best_yard:8.3f}s {best / best_yard:9.2f} "
+          f"{statistics.median(ratios):7.2f} {peak / 1024:5.1f} MiB{bound}{note}", flush=True)
 PY

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,28 +21,39 @@ class WindowsNumbers : public std::num_put<char> {
     using base = std::num_put<char>;
 
 protected:
+    // to_chars writes the digits of %g, at a fraction of printf's cost; 40 digits
+    // and an exponent fit the text with room to spare.
     iter_type do_put(iter_type out, std::ios_base& str, char_type fill, double v) const override
     {
-        return put_real(out, str, fill, static_cast<long double>(v));
+        char text[64];
+        if (std::isnan(v))
+            std::strcpy(text, "nan");
+        else
+            *std::to_chars(text, text + sizeof text - 1, v, std::chars_format::general, digits(str)).ptr = '\0';
+        return put_text(out, str, fill, text);
     }
     iter_type do_put(iter_type out, std::ios_base& str, char_type fill, long double v) const override
     {
-        return put_real(out, str, fill, v);
+        char text[64];
+        if (std::isnan(v))
+            std::strcpy(text, "nan");
+        else
+            std::snprintf(text, sizeof text, "%.*Lg", digits(str), v);
+        return put_text(out, str, fill, text);
     }
 
 private:
-    iter_type put_real(iter_type out, std::ios_base& str, char_type fill, long double v) const
+    static int digits(const std::ios_base& str)
     {
-        char text[64];
-        if (std::isnan(v)) {
-            std::strcpy(text, "nan");
-        } else {
-            int precision = str.precision() > 0 ? static_cast<int>(str.precision()) : 6;
-            if (precision > 40)
-                precision = 40;
-            std::snprintf(text, sizeof text, "%.*Lg", precision, v);
-            widen_exponent(text);
-        }
+        int precision = str.precision() > 0 ? static_cast<int>(str.precision()) : 6;
+        return precision > 40 ? 40 : precision;
+    }
+
+    // std::copy hands the whole text to the stream buffer at once, not a character
+    // at a time.
+    static iter_type put_text(iter_type out, std::ios_base& str, char_type fill, char* text)
+    {
+        widen_exponent(text);
         std::size_t len = std::strlen(text);
         std::streamsize pad = str.width() > static_cast<std::streamsize>(len)
                                   ? str.width() - static_cast<std::streamsize>(len)
@@ -48,12 +61,10 @@ private:
         str.width(0);
         bool left = (str.flags() & std::ios_base::adjustfield) == std::ios_base::left;
         if (!left)
-            for (; pad > 0; --pad)
-                *out++ = fill;
-        for (std::size_t i = 0; i < len; ++i)
-            *out++ = text[i];
-        for (; pad > 0; --pad)
-            *out++ = fill;
+            out = std::fill_n(out, pad, fill);
+        out = std::copy(text, text + len, out);
+        if (left)
+            out = std::fill_n(out, pad, fill);
         return out;
     }
 

@@ -2,6 +2,9 @@
 #include "console.h"
 
 #include <crypt.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,24 +78,56 @@ bool in_hash_alphabet(char c)
            (c >= 'a' && c <= 'z');
 }
 
-// A hash is valid when hashing anything with it as the setting gives a hash of the
-// same method, parameters, salt and length.
-bool valid_hash(const char* stored)
+bool all_in_hash_alphabet(const char* from, const char* to)
 {
-    if (std::strncmp(stored, "$y$", 3) != 0)
-        return false;
-    const char* last = std::strrchr(stored, '$');
-    for (const char* p = last + 1; *p; ++p)
+    for (const char* p = from; p < to; ++p)
         if (!in_hash_alphabet(*p))
             return false;
-    crypt_data work{};
-    const char* probe = crypt_r("", stored, &work);
-    bool valid = probe && probe[0] != '*' && std::strlen(probe) == std::strlen(stored) &&
-                 std::strncmp(probe, stored, static_cast<std::size_t>(last - stored) + 1) == 0;
-    explicit_bzero(&work, sizeof work);
-    return valid;
+    return true;
 }
 
+// The parameters of one of yescrypt's cost levels, as caninos-passwd writes them.
+// The salt bytes do not change the parameters, so any will do.
+bool known_cost(const char* params, std::size_t length)
+{
+    const char salt_bytes[16] = {};
+    for (unsigned long cost = 1; cost <= 11; ++cost) {
+        char setting[CRYPT_GENSALT_OUTPUT_SIZE] = "";
+        if (!crypt_gensalt_rn("$y$", cost, salt_bytes, sizeof salt_bytes, setting, sizeof setting))
+            continue;
+        const char* end = std::strchr(setting + 3, '$');
+        if (end && static_cast<std::size_t>(end - (setting + 3)) == length &&
+            std::strncmp(setting + 3, params, length) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Checked by its form, without hashing, so that the banner does not wait for a hash
+// of the setting's cost: "$y$", the parameters of a cost level, a salt of 16 bytes
+// (22 characters; the last holds only 2 bits) and a hash of 32 (43 characters).
+// crypt_checksalt says whether this system hashes with the method at all; it does
+// not look at yescrypt's parameters or lengths.
+bool valid_hash(const char* stored)
+{
+    if (crypt_checksalt(stored) != CRYPT_SALT_OK || std::strncmp(stored, "$y$", 3) != 0)
+        return false;
+    const char* params = stored + 3;
+    const char* salt = std::strchr(params, '$');
+    if (!salt || !known_cost(params, static_cast<std::size_t>(salt - params)))
+        return false;
+    ++salt;
+    const char* hash = std::strchr(salt, '$');
+    if (!hash || hash - salt != 22 || !all_in_hash_alphabet(salt, hash) ||
+        std::strchr("./01", hash[-1]) == nullptr)
+        return false;
+    ++hash;
+    return std::strlen(hash) == 43 && all_in_hash_alphabet(hash, hash + 43);
+}
+
+// The first line of the file, without its line end (LF or CR LF). Opened without
+// blocking and refused unless it is a regular file, so a FIFO or a device never
+// keeps the desk waiting.
 bool read_setting(char* stored, int size)
 {
     std::string path = setting_path();
@@ -102,8 +137,8 @@ bool read_setting(char* stored, int size)
                      "XDG_CONFIG_HOME ni HOME." << fix << std::endl;
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         if (errno == ENOENT)
             std::cerr << "caninos: falta la clave de acceso: no existe el archivo " << path << "."
                       << fix << std::endl;
@@ -112,15 +147,41 @@ bool read_setting(char* stored, int size)
                       << std::endl;
         return false;
     }
-    bool read = std::fgets(stored, size, file) != nullptr;
-    bool failed = std::ferror(file);
-    std::fclose(file);
-    if (!read || failed) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        std::cerr << "caninos: " << path << " no es un archivo normal y no guarda la clave de acceso."
+                  << fix << std::endl;
+        return false;
+    }
+    int got = 0;
+    bool failed = false;
+    while (got < size - 1) {
+        ssize_t n = read(fd, stored + got, static_cast<std::size_t>(size - 1 - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        bool line_ended = std::memchr(stored + got, '\n', static_cast<std::size_t>(n)) != nullptr;
+        got += static_cast<int>(n);
+        if (line_ended)
+            break;
+    }
+    close(fd);
+    stored[got] = '\0';
+    if (got == 0 || failed) {
         std::cerr << "caninos: no se puede leer la clave de acceso en " << path << "." << fix
                   << std::endl;
         return false;
     }
-    stored[std::strcspn(stored, "\n")] = '\0';
+    char* end = std::strchr(stored, '\n');
+    if (end) {
+        if (end > stored && end[-1] == '\r')
+            --end;
+        *end = '\0';
+    }
     if (!valid_hash(stored)) {
         std::cerr << "caninos: " << path << " no guarda una clave de acceso cifrada correcta."
                   << fix << std::endl;

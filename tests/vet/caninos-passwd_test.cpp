@@ -199,38 +199,73 @@ TEST(Refuse, WriteErrorsAreReportedAndLeaveNothingBehind)
                      "sabe donde guardar la clave\n");
 }
 
+// The tests' own setting: the hash of "Roca Mar".
+const std::string test_hash =
+    "$y$j75$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex/bPthKxHj0UgfVu2";
+
 TEST(Desk, RefusesToStartWithoutAValidSetting)
 {
     Folder tmp;
-    const std::string& folder = tmp.path;
+    enum Kind { missing, file, fifo, folder };
     struct Bad {
         const char* name;
-        const char* content;   // nullptr: no file at all
+        Kind kind;
+        std::string content;
     } bad[] = {
-        {"missing", nullptr},
-        {"empty", ""},
-        {"clear_text", "Roca Mar\n"},
-        {"salt_only", "$y$j75$CceqN2PzMTr/WL3kowG1i0\n"},
-        {"hash_cut_short", "$y$j75$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex\n"},
-        {"other_method", "$1$abcdefgh$0123456789abcdefghijkl\n"},
-        {"bad_parameters", "$y$zzz$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex/bPthKxHj0UgfVu2\n"},
+        {"missing", missing, ""},
+        {"empty", file, ""},
+        {"clear_text", file, "Roca Mar\n"},
+        {"salt_only", file, "$y$j75$CceqN2PzMTr/WL3kowG1i0\n"},
+        {"hash_cut_short", file, "$y$j75$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex\n"},
+        {"hash_too_long", file, test_hash + "Vu2\n"},
+        {"salt_cut_short", file, "$y$j75$CceqN2PzMTr/WL3kowG1i$j1/sjmeQT.uDL2PTyLs9fIsaGex/bPthKxHj0UgfVu2\n"},
+        {"other_method", file, "$1$abcdefgh$0123456789abcdefghijkl\n"},
+        {"bad_parameters", file, "$y$zzz$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex/bPthKxHj0UgfVu2\n"},
+        // Nobody ever writes into it: the desk must not wait for a writer.
+        {"fifo", fifo, ""},
+        {"folder", folder, ""},
     };
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
-        std::string file = folder + "/" + b.name;
-        if (b.content)
-            std::ofstream(file) << b.content;
-        Setting setting("CANINOS_PASSWORD_FILE", file);
-        Outcome o = run_piped(CANINOS, "Roca Mar\n4\n");
+        std::string path = tmp.path + "/" + b.name;
+        if (b.kind == file)
+            std::ofstream(path, std::ios::binary) << b.content;
+        else if (b.kind == fifo)
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else if (b.kind == folder)
+            fs::create_directory(path);
+        Setting setting("CANINOS_PASSWORD_FILE", path);
+        Outcome o = run_piped(CANINOS, "Roca Mar\n4\n", 5);
+        EXPECT_FALSE(o.timed_out);
         EXPECT_EQ(o.status, 2);
         EXPECT_EQ(o.out, "");
-        EXPECT_NE(o.err.find(file), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(path), std::string::npos) << o.err;
         EXPECT_NE(o.err.find("caninos-passwd"), std::string::npos) << o.err;
         EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     }
-    Setting setting("CANINOS_PASSWORD_FILE", folder);
-    Outcome o = run_piped(CANINOS, "Roca Mar\n4\n");
-    EXPECT_EQ(o.status, 2) << "a folder is no setting";
+}
+
+TEST(Desk, TakesTheHashWhateverEndsItsLine)
+{
+    Folder tmp;
+    struct Good {
+        const char* name;
+        std::string content;
+    } good[] = {
+        {"cr_lf", test_hash + "\r\n"},
+        {"no_line_end", test_hash},
+        {"more_lines_after", test_hash + "\nsegunda linea\n"},
+    };
+    for (const auto& g : good) {
+        SCOPED_TRACE(g.name);
+        std::string path = tmp.path + "/" + g.name;
+        std::ofstream(path, std::ios::binary) << g.content;
+        Setting setting("CANINOS_PASSWORD_FILE", path);
+        Outcome o = run_piped(CANINOS, "Roca Mar\n4\n");
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.err, "");
+        EXPECT_EQ(o.out, logged_in + bye);
+    }
 }
 
 TEST(Terminal, AsksTwiceWithoutEcho)
