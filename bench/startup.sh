@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # startup.sh BUILD_DIR [RUNS]: each program's whole process on its full dialogue,
-# against the empty program that has only the start-up, as a ratio.
+# against the empty program that has only the start-up, as a ratio. The empty
+# program is timed again beside each program, so a change of load between programs
+# does not move the ratios.
 set -euo pipefail
 build=$1 runs=${2:-300}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,13 +12,13 @@ empty_input=$(mktemp)
 export CANINOS_PASSWORD_FILE=$(mktemp)
 cp "$top/tests/vet/fixtures/password" "$CANINOS_PASSWORD_FILE"
 trap 'rm -f "$empty_input" "$CANINOS_PASSWORD_FILE"' EXIT
-read -r base _ < <("$measure" -n "$runs" "$build/bench/empty" "$empty_input")
-printf '%-14s %10s %7s\n' program "µs/run" ratio
-printf '%-14s %10.1f %7s\n' "(empty)" "$(awk "BEGIN{print $base * 1000000}")" 1.00
+printf '%-14s %10s %10s %7s\n' program "µs/run" "empty µs" ratio
 for dialogue in "$top"/tests/*/*.in; do
   folder=$(basename "$(dirname "$dialogue")") name=$(basename "$dialogue" .in)
   exe=$build/$folder/$name
   [ -x "$exe" ] || continue
+  read -r base _ < <("$measure" -n "$runs" "$build/bench/empty" "$empty_input")
   read -r t _ < <("$measure" -n "$runs" "$exe" "$dialogue")
-  printf '%-14s %10.1f %7.2f\n' "$name" "$(awk "BEGIN{print $t * 1000000}")" "$(awk "BEGIN{print $t / $base}")"
+  printf '%-14s %10.1f %10.1f %7.2f\n' "$name" "$(awk "BEGIN{print $t * 1000000}")" \
+    "$(awk "BEGIN{print $base * 1000000}")" "$(awk "BEGIN{print $t / $base}")"
 done

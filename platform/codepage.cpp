@@ -41,8 +41,10 @@ bool locale_is_utf8()
 
 bool speaks_utf8(int fd)
 {
+    if (!isatty(fd))
+        return false;   // pipes and files never pay for the locale lookup
     static const bool utf8 = locale_is_utf8();
-    return utf8 && isatty(fd);
+    return utf8;
 }
 
 std::size_t utf8_of(unsigned char c, char* out)

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// True when fd is a terminal and the user's locale says UTF-8. The environment is
-// read once, at the first call.
+// True when fd is a terminal and the user's locale says UTF-8. The locale is read
+// once, at the first call for a terminal.
 bool speaks_utf8(int fd);
 
 // Writes the UTF-8 form of one Windows-1252 byte into out (room for 3 bytes) and
