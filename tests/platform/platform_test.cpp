@@ -97,7 +97,6 @@ TEST(Platform, ClearOnTerminalSendsEscapeSequenceAfterFlushing)
 TEST(Platform, KeyWaitTakesOneKeyWithoutEnterOrEchoAndRestoresTerminal)
 {
     PtySession pty(PROBE, {"key"});
-    unsigned before = pty.local_flags();
     ASSERT_TRUE(pty.wait_for("tecla: "));
     ASSERT_TRUE(pty.wait_for_raw_mode());
     pty.type("k");
@@ -106,7 +105,7 @@ TEST(Platform, KeyWaitTakesOneKeyWithoutEnterOrEchoAndRestoresTerminal)
     pty.type("linea\n");
     EXPECT_EQ(pty.wait_exit(), 0);
     EXPECT_EQ(pty.output(), "tecla: linea\r\n[linea]\r\n");
-    EXPECT_EQ(pty.local_flags() & (ICANON | ECHO), before & (ICANON | ECHO));
+    EXPECT_EQ(pty.local_flags() & (ICANON | ECHO), pty.first_local_flags() & (ICANON | ECHO));
 }
 
 TEST(Platform, HiddenTypingIsNotEchoedAndEchoComesBack)

@@ -107,7 +107,6 @@ TEST(Terminal, SignalWhileTheTerminalIsChangedGivesItBack)
         for (const auto& e : c.endings) {
             SCOPED_TRACE(std::string(c.mode) + " " + e.name);
             PtySession pty(PROBE, {c.mode}, "C.UTF-8");
-            unsigned before = pty.local_flags();
             ASSERT_TRUE((pty.*c.changed)(5));
             if (e.typed)
                 pty.type(e.typed);
@@ -115,7 +114,7 @@ TEST(Terminal, SignalWhileTheTerminalIsChangedGivesItBack)
                 pty.send(e.sig);
             EXPECT_EQ(pty.wait_exit(), -1);
             EXPECT_EQ(pty.ended_by(), e.sig) << "ends by the same signal";
-            EXPECT_EQ(pty.local_flags(), before);
+            EXPECT_EQ(pty.local_flags(), pty.first_local_flags());
         }
     }
 }

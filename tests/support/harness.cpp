@@ -250,6 +250,7 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
     t.c_cc[VSUSP] = 0x1A;
     t.c_cc[VEOF] = 4;
     t.c_cc[VERASE] = 0x7F;
+    first_lflag_ = t.c_lflag;
     winsize ws{24, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, &t, &ws);
     if (pid_ == 0) {

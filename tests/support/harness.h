@@ -76,6 +76,8 @@ public:
     const std::string& output() const { return out_; }
     // The terminal's local flags as the program left them.
     unsigned local_flags() const;
+    // The local flags the terminal had before the program started.
+    unsigned first_local_flags() const { return first_lflag_; }
 
 private:
     bool pump(double seconds);
@@ -84,5 +86,6 @@ private:
     int pid_ = -1;
     int status_ = -1;
     int ended_by_ = 0;
+    unsigned first_lflag_ = 0;
     std::string out_;
 };

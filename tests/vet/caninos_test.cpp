@@ -285,13 +285,12 @@ TEST(Terminal, PasswordIsNotEchoedAndEchoComesBack)
 TEST(Terminal, CtrlCAtThePasswordGivesTheEchoBack)
 {
     PtySession pty(PROGRAM, {}, "C.UTF-8");
-    unsigned before = pty.local_flags();
     ASSERT_TRUE(pty.wait_for(utf8(u8"Contraseña: ")));
     ASSERT_TRUE(pty.wait_for_no_echo());
     pty.type("Roca\x03");
     EXPECT_EQ(pty.wait_exit(), -1);
     EXPECT_EQ(pty.ended_by(), SIGINT);
-    EXPECT_EQ(pty.local_flags(), before);
+    EXPECT_EQ(pty.local_flags(), pty.first_local_flags());
 }
 
 } // namespace
