@@ -13,18 +13,22 @@ if [ -n "${CANINOS_PASSWORD_FILE:-}" ]; then
   export CANINOS_PASSWORD_FILE=$prefix/password
 fi
 failed=0
+declare -A declared
 for entry in "$@"; do
   name=${entry%%=*} dialogue=${entry#*=}
+  declared[$name]=1
   if [ ! -x "$prefix/bin/$name" ]; then
     echo "FAILED: $name is not in bin/"
     failed=1
-  elif ! (cd "$prefix" && setsid "$prefix/bin/$name" <"$dialogue" >/dev/null); then
+  elif ! (cd "$prefix" && setsid --wait "$prefix/bin/$name" <"$dialogue" >/dev/null); then
     echo "FAILED: $name did not run its dialogue from bin/"
     failed=1
   fi
 done
+# A table lookup, not a pipe into a reader that may stop early: the answer must not
+# depend on how fast the writer runs.
 extra=$(cd "$prefix/bin" && for f in *; do
-  printf '%s\n' "$@" | grep -q "^$f=" || echo "$f"
+  [ -n "${declared[$f]:-}" ] || echo "$f"
 done)
 [ -z "$extra" ] || { echo "FAILED: not declared but installed: $extra"; failed=1; }
 echo "installed $# programs into bin/ of a fresh prefix, each ran from there"
