@@ -64,7 +64,7 @@ TEST(Platform, PipeCases)
 {
     for (const auto& c : pipe_cases) {
         SCOPED_TRACE(c.name);
-        Outcome o = run_piped(PROBE, c.input, 10, {c.probe_argument});
+        Outcome o = run_piped(PROBE, c.input, patience, {c.probe_argument});
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(o.err, "");
         EXPECT_EQ(readable(o.out), readable(c.output));

@@ -235,7 +235,7 @@ void expect_dialogue(const std::string& program, const Case& c)
 }
 
 PtySession::PtySession(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& lang)
+                       const std::string& lang, const std::vector<std::string>& more_locale)
 {
     termios t{};
     cfmakeraw(&t);
@@ -257,6 +257,10 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
         unsetenv("LC_ALL");
         unsetenv("LC_CTYPE");
         setenv("LANG", lang.c_str(), 1);
+        for (const auto& assignment : more_locale) {
+            auto eq = assignment.find('=');
+            setenv(assignment.substr(0, eq).c_str(), assignment.substr(eq + 1).c_str(), 1);
+        }
         execve(program.c_str(), argv_of(program, args).data(), environ);
         _exit(127);
     }

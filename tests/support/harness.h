@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// How long a test waits for what must happen: time limits only catch a program that
+// hangs, so they are set for a loaded machine under the sanitizers, and only a
+// failing test ever waits them out.
+constexpr double patience = 60;
+
 struct Outcome {
     std::string out;       // standard output, byte for byte
     std::string err;       // standard error
@@ -15,7 +20,7 @@ struct Outcome {
 };
 
 // On pipes, in a session of its own (no controlling terminal), no shell.
-Outcome run_piped(const std::string& program, const std::string& input, double seconds = 10,
+Outcome run_piped(const std::string& program, const std::string& input, double seconds = patience,
                   const std::vector<std::string>& args = {});
 
 // One case of a program's table: what the user types and what the program writes.
@@ -48,27 +53,29 @@ std::string readable(const std::string& bytes);
                              })
 
 // A program on a pseudo-terminal, for what only a terminal shows. It runs with
-// LANG=lang and no other locale variable, so the runner's own locale never leaks
-// in: in "C" the program's bytes reach the terminal unchanged.
+// LANG=lang and no other locale variable but those of more_locale ("LC_ALL=...",
+// "LC_CTYPE=..."), so the runner's own locale never leaks in: in "C" the program's
+// bytes reach the terminal unchanged.
 class PtySession {
 public:
     explicit PtySession(const std::string& program, const std::vector<std::string>& args = {},
-                        const std::string& lang = "C");
+                        const std::string& lang = "C",
+                        const std::vector<std::string>& more_locale = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
 
     // Reads until the output so far contains text; false on time-out or end.
-    bool wait_for(const std::string& text, double seconds = 5);
+    bool wait_for(const std::string& text, double seconds = patience);
     // Waits until the terminal is in non-canonical mode (a key wait has begun).
-    bool wait_for_raw_mode(double seconds = 5);
+    bool wait_for_raw_mode(double seconds = patience);
     // Waits until the terminal is back in line mode with echo.
-    bool wait_for_line_mode(double seconds = 5);
+    bool wait_for_line_mode(double seconds = patience);
     // Waits until the terminal no longer echoes what is typed.
-    bool wait_for_no_echo(double seconds = 5);
+    bool wait_for_no_echo(double seconds = patience);
     void type(const std::string& keys);
     // Reads the rest of the output and the exit status; -1 on time-out or signal.
-    int wait_exit(double seconds = 5);
+    int wait_exit(double seconds = patience);
     // Sends a signal to the program.
     void send(int sig);
     // After wait_exit: the signal that ended the program, or 0.

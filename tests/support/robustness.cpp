@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     dialogue << file.rdbuf();
     int failed = 0, passed = 0;
     for (const auto& in : inputs_for(dialogue.str())) {
-        Outcome o = run_piped(argv[1], in.text, 20);
+        Outcome o = run_piped(argv[1], in.text);
         std::string why;
         if (o.timed_out)
             why = "did not end in time";
