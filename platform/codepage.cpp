@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -25,13 +26,43 @@ unsigned char cp1252_of(char32_t u)
     return '?';
 }
 
+// A locale that is named but not installed here (usual over ssh, and in bare
+// containers) is judged by its name, as terminals do: the codeset after the '.' and
+// before any '@' of the first non-empty of LC_ALL, LC_CTYPE and LANG.
+bool name_says_utf8()
+{
+    static const char* const variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    const char* name = "";
+    for (const char* variable : variables) {
+        const char* value = std::getenv(variable);
+        if (value && *value) {
+            name = value;
+            break;
+        }
+    }
+    const char* codeset = std::strchr(name, '.');
+    if (!codeset)
+        return false;
+    char folded[8];
+    std::size_t n = 0;
+    for (const char* p = codeset + 1; *p && *p != '@'; ++p) {
+        if (*p == '-')
+            continue;
+        if (n == sizeof folded - 1)
+            return false;
+        folded[n++] = *p >= 'A' && *p <= 'Z' ? static_cast<char>(*p + 32) : *p;
+    }
+    folded[n] = '\0';
+    return std::strcmp(folded, "utf8") == 0;
+}
+
 bool locale_is_utf8()
 {
     // The user's own locale, without changing the program's: the programs select
     // their Spanish character type themselves.
     locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
     if (!user)
-        return false;
+        return name_says_utf8();
     bool utf8 = std::strcmp(nl_langinfo_l(CODESET, user), "UTF-8") == 0;
     freelocale(user);
     return utf8;
@@ -49,11 +80,13 @@ bool speaks_utf8(int fd)
 
 std::size_t utf8_of(unsigned char c, char* out)
 {
-    char32_t u = c < 0x80 || c >= 0xA0 ? c : upper_block[c - 0x80];
-    if (u == 0)
-        u = '?';
-    if (u < 0x80) {
-        out[0] = static_cast<char>(u);
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);   // a NUL too
+        return 1;
+    }
+    char32_t u = c >= 0xA0 ? c : upper_block[c - 0x80];
+    if (u == 0) {
+        out[0] = '?';
         return 1;
     }
     if (u < 0x800) {

@@ -4,12 +4,14 @@
 
 #include <cstddef>
 
-// True when fd is a terminal and the user's locale says UTF-8. The locale is read
-// once, at the first call for a terminal.
+// True when fd is a terminal and the user's locale says UTF-8 (a locale that is not
+// installed here, by its name). The locale is read once, at the first call for a
+// terminal.
 bool speaks_utf8(int fd);
 
 // Writes the UTF-8 form of one Windows-1252 byte into out (room for 3 bytes) and
-// returns its length. The five bytes that Windows-1252 leaves undefined become '?'.
+// returns its length. The five bytes that Windows-1252 leaves undefined become '?';
+// a NUL stays a NUL.
 std::size_t utf8_of(unsigned char c, char* out);
 
 // Decodes UTF-8 into Windows-1252 in place and returns the decoded length; a

@@ -3,6 +3,9 @@
 // std::cin reads line ends, and the code page on a UTF-8 terminal (see startup.cpp).
 #pragma once
 
+#include <iosfwd>
+#include <string_view>
+
 // system("cls"): flushes std::cout, then clears the screen (a form feed when
 // standard output is not a terminal, as the Windows command interpreter writes).
 void clear_screen();
@@ -31,6 +34,14 @@ bool ready_to_ask_again();
 // question reads the next line. A stream that had already failed or ended is not
 // recovered here, and the line is then empty.
 void read_line(char* line, int size);
+
+// A path from the environment or the file system is the file system's bytes, not
+// Windows-1252 text: out << Verbatim{path} writes them as they are, also on a UTF-8
+// terminal.
+struct Verbatim {
+    std::string_view bytes;
+};
+std::ostream& operator<<(std::ostream& out, Verbatim text);
 
 // While alive, what is typed on a terminal at standard input is not echoed, but for
 // the line end. Like the key wait, it gives the terminal back as it was also when a

@@ -1,6 +1,7 @@
 // Runs before main in every program: reals on std::cout as the Windows run-time
 // wrote them, std::cin in text mode, and on a UTF-8 terminal the console's code page.
 #include "codepage.h"
+#include "console.h"
 
 #include <unistd.h>
 
@@ -151,6 +152,7 @@ private:
 // the character it stands for.
 class Utf8Terminal : public std::streambuf {
 public:
+    bool verbatim = false;   // bytes that are not Windows-1252 text pass as they are
     void attach(std::ostream& stream)
     {
         stream_ = &stream;
@@ -175,6 +177,8 @@ protected:
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override
     {
+        if (verbatim)
+            return to_->sputn(s, n);
         char utf8[3 * 256];
         std::streamsize done = 0;
         while (done < n) {
@@ -210,4 +214,15 @@ struct Startup {
     }
 } startup;
 
+}
+
+std::ostream& operator<<(std::ostream& out, Verbatim text)
+{
+    auto* terminal = dynamic_cast<Utf8Terminal*>(out.rdbuf());
+    if (terminal)
+        terminal->verbatim = true;
+    out.write(text.bytes.data(), static_cast<std::streamsize>(text.bytes.size()));
+    if (terminal)
+        terminal->verbatim = false;
+    return out;
 }

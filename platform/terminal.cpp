@@ -99,17 +99,21 @@ bool read_byte(int fd, unsigned char& c, int timeout_ms)
 }
 
 // Whether these bytes make a whole key: a plain key, a UTF-8 character, or an
-// escape sequence (ESC [ ... final byte, ESC O and one byte, ESC and one key).
+// escape sequence: ESC [ ... final byte, the Linux console's ESC [ [ and one byte,
+// ESC O and one byte, or ESC before a whole key (Alt, or Meta before a sequence).
 bool whole_key(const unsigned char* k, int n)
 {
     if (k[0] == 0x1B) {
         if (n == 1)
             return false;
-        if (k[1] == '[')
+        if (k[1] == '[') {
+            if (n >= 3 && k[2] == '[')
+                return n >= 4;
             return n >= 3 && k[n - 1] >= 0x40 && k[n - 1] <= 0x7E;
+        }
         if (k[1] == 'O')
             return n >= 3;
-        return true;
+        return whole_key(k + 1, n - 1);
     }
     int length = k[0] >= 0xF0 ? 4 : k[0] >= 0xE0 ? 3 : k[0] >= 0xC0 ? 2 : 1;
     return n >= length;

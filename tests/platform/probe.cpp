@@ -62,6 +62,10 @@ int main(int argc, char** argv)
             std::cout << " [" << line << "]";
         }
         std::cout << '\n';
+    } else if (what == "nul") {
+        std::cout << '[' << '\0' << "] ñ\n";
+    } else if (what == "path" && argc > 2) {
+        std::cout << "ruta ñ: " << Verbatim{argv[2]} << '\n';
     } else if (what == "hidden") {
         char line[32] = "";
         std::cout << "clave: " << std::flush;

@@ -12,6 +12,7 @@ struct TypedCase {
     const char* lang;
     std::string typed;    // one line, as the terminal sends it
     std::string shown;    // what the program writes back for it
+    std::vector<std::string> more_locale = {};   // LC_ALL, LC_CTYPE beside LANG
 };
 
 // The probe lowers and raises each line with the Spanish character type in force:
@@ -22,21 +23,30 @@ const TypedCase typed_cases[] = {
     {"malformed_utf8_becomes_a_question_mark", "C.UTF-8", "a\xc3(\xff" "b",
      "a?(?b|A?(?B"},
     {"c_locale_passes_the_bytes", "C", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91"},
+    // Locales that are named but not installed here are judged by their codeset.
+    {"utf8_locale_not_installed", "es_ES.UTF-8", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?")},
+    {"utf8_codeset_in_lower_case_without_dash", "xx_XX.utf8@euro", utf8(u8"Ñ →"),
+     utf8(u8"ñ ?|Ñ ?")},
+    {"other_codeset_not_installed_passes_the_bytes", "xx_XX.ISO-8859-15", utf8(u8"Ñ"),
+     "\xe3\x91|\xc3\x91"},
+    {"lc_all_named_before_lc_ctype_and_lang", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"),
+     {"LC_CTYPE=C", "LC_ALL=xx_XX.UTF-8"}},
+    {"lc_ctype_named_before_lang", "xx_XX.UTF-8", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91",
+     {"LC_CTYPE=xx_XX.ISO-8859-1"}},
 };
 
 TEST(Terminal, TypedTextAndShownTextFollowTheLocale)
 {
     for (const auto& c : typed_cases) {
         SCOPED_TRACE(c.name);
-        PtySession pty(PROBE, {"case"}, c.lang);
+        PtySession pty(PROBE, {"case"}, c.lang, c.more_locale);
         pty.type("spanish\n");
         ASSERT_TRUE(pty.wait_for("spanish\r\n"));
-        pty.type(c.typed + "\n");
-        std::string echo = c.typed + "\r\n";
-        ASSERT_TRUE(pty.wait_for(echo + c.shown + "\r\n")) << readable(pty.output());
-        pty.type("\x04");
+        // The line, then the end of input: the probe answers the line and ends.
+        pty.type(c.typed + "\n\x04");
         EXPECT_EQ(pty.wait_exit(), 0);
-        EXPECT_EQ(pty.output(), "spanish\r\n" + echo + c.shown + "\r\n");
+        EXPECT_EQ(pty.output(), "spanish\r\n" + c.typed + "\r\n" + c.shown + "\r\n")
+            << readable(pty.output());
     }
 }
 
@@ -45,8 +55,29 @@ TEST(Terminal, PipesKeepTheBytesInAUtf8Locale)
     setenv("LANG", "C.UTF-8", 1);
     unsetenv("LC_ALL");
     unsetenv("LC_CTYPE");
-    Outcome o = run_piped(PROBE, "spanish\nMAÑANA " + utf8(u8"ñ") + "\n", 10, {"case"});
+    Outcome o = run_piped(PROBE, "spanish\nMAÑANA " + utf8(u8"ñ") + "\n", patience, {"case"});
     EXPECT_EQ(o.out, "mañana \xe3\xb1|MAÑANA \xc3\xb1\n");
+}
+
+// What a program writes that is not its own text passes as it is: a NUL, and a path,
+// which holds the file system's bytes.
+TEST(Terminal, BytesThatAreNotTextReachAUtf8TerminalAsTheyAre)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> probe;
+        std::string shown;
+    } cases[] = {
+        {"nul_stays_nul", {"nul"}, std::string("[\0]", 3) + utf8(u8" ñ\r\n")},
+        {"path_keeps_its_bytes", {"path", utf8(u8"/tmp/contraseñas/pw")},
+         utf8(u8"ruta ñ: /tmp/contraseñas/pw\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtySession pty(PROBE, c.probe, "C.UTF-8");
+        EXPECT_EQ(pty.wait_exit(), 0);
+        EXPECT_EQ(pty.output(), c.shown) << readable(pty.output());
+    }
 }
 
 TEST(Terminal, KeyWaitTakesTheWholeKey)
@@ -59,6 +90,10 @@ TEST(Terminal, KeyWaitTakesTheWholeKey)
         {"arrow", "\x1b[A"},
         {"function_key_f1", "\x1bOP"},
         {"function_key_f5", "\x1b[15~"},
+        {"linux_console_f1", "\x1b[[A"},
+        {"linux_console_f5", "\x1b[[E"},
+        {"meta_arrow", "\x1b\x1b[A"},
+        {"alt_accented_letter", utf8(u8"\x1bñ")},
         {"escape_alone", "\x1b"},
         {"accented_letter", utf8(u8"ñ")},
         {"euro_sign", utf8(u8"€")},
@@ -107,7 +142,7 @@ TEST(Terminal, SignalWhileTheTerminalIsChangedGivesItBack)
         for (const auto& e : c.endings) {
             SCOPED_TRACE(std::string(c.mode) + " " + e.name);
             PtySession pty(PROBE, {c.mode}, "C.UTF-8");
-            ASSERT_TRUE((pty.*c.changed)(5));
+            ASSERT_TRUE((pty.*c.changed)(patience));
             if (e.typed)
                 pty.type(e.typed);
             else
