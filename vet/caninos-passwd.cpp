@@ -1,6 +1,7 @@
 // caninos-passwd: guarda la clave de acceso de caninos, cifrada con yescrypt.
 // Its messages keep to plain ASCII: it is also run outside the Windows-1252 console.
 #include "console.h"
+#include "setting.h"
 
 #include <crypt.h>
 #include <fcntl.h>
@@ -16,20 +17,6 @@
 
 const char* const me = "caninos-passwd: ";
 
-std::string setting_path()
-{
-    const char* file = std::getenv("CANINOS_PASSWORD_FILE");
-    if (file && *file)
-        return file;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return std::string(config) + "/caninos/password";
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return std::string(home) + "/.config/caninos/password";
-    return "";
-}
-
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // A word of four letters, one blank, a word of three letters.
@@ -43,17 +30,12 @@ bool of_the_form(const char* text)
     return true;
 }
 
-// Reads one line into an array of 20, without echo on a terminal. False when no
-// line came, or one too long for the array.
-bool read_password(char* text, const char* prompt, bool on_terminal)
+// Asks on a terminal only: from a script the password is one line of input.
+bool ask_password(char* text, const char* prompt, bool on_terminal)
 {
     if (on_terminal)
         std::cout << prompt << std::flush;
-    {
-        HiddenTyping hidden;
-        std::cin.getline(text, 20);
-    }
-    return !std::cin.fail();
+    return read_password(text);
 }
 
 bool make_folders(const std::string& folder)
@@ -90,20 +72,20 @@ bool store(const std::string& path, const char* hash)
     std::size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     if (!make_folders(folder)) {
-        std::cerr << me << "no se puede crear la carpeta " << folder << std::endl;
+        std::cerr << me << "no se puede crear la carpeta " << Verbatim{folder} << std::endl;
         return false;
     }
     std::string temporary = path + ".XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0) {
-        std::cerr << me << "no se puede escribir en la carpeta " << folder << std::endl;
+        std::cerr << me << "no se puede escribir en la carpeta " << Verbatim{folder} << std::endl;
         return false;
     }
     bool written = fchmod(fd, 0600) == 0 && write_all(fd, std::string(hash) + "\n") && fsync(fd) == 0;
     written = close(fd) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
-        std::cerr << me << "no se puede guardar la clave en " << path << std::endl;
+        std::cerr << me << "no se puede guardar la clave en " << Verbatim{path} << std::endl;
         return false;
     }
     int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -122,7 +104,8 @@ bool hash_and_store(const std::string& path, const char* password)
     if (crypt_gensalt_rn("$y$", 0, nullptr, 0, salt, sizeof salt))
         hash = crypt_r(password, salt, &work);
     bool stored = false;
-    if (!hash || hash[0] == '*')
+    // Checked as the desk will check it, so that what is stored always opens the desk.
+    if (!hash || !valid_setting(hash, std::strlen(hash)))
         std::cerr << me << "el sistema no puede cifrar la clave con yescrypt" << std::endl;
     else
         stored = store(path, hash);
@@ -142,9 +125,10 @@ int main()
     bool on_terminal = isatty(STDIN_FILENO);
     char password[20] = "";
     char again[20] = "";
-    bool read = read_password(password, "Nueva clave de acceso: ", on_terminal);
-    if (read && on_terminal)
-        read = read_password(again, "Repita la clave: ", on_terminal);
+    bool read = ask_password(password, "Nueva clave de acceso: ", on_terminal);
+    // A wrong form is told at once, before the password is asked again.
+    if (read && on_terminal && of_the_form(password))
+        read = ask_password(again, "Repita la clave: ", on_terminal);
     bool nothing = !read && std::cin.gcount() == 0 && std::cin.eof();
 
     int status = 1;
@@ -157,7 +141,7 @@ int main()
     else if (on_terminal && std::strcmp(password, again) != 0)
         std::cerr << me << "las dos claves no coinciden; no se ha cambiado nada" << std::endl;
     else if (hash_and_store(path, password)) {
-        std::cout << "Clave de acceso guardada en " << path << std::endl;
+        std::cout << "Clave de acceso guardada en " << Verbatim{path} << std::endl;
         status = 0;
     }
     explicit_bzero(password, sizeof password);

@@ -1,5 +1,6 @@
 // Consultas veterinarias: ingreso de animalitos, una consulta y su impresión.
 #include "console.h"
+#include "setting.h"
 
 #include <crypt.h>
 #include <fcntl.h>
@@ -25,7 +26,7 @@ struct Animal {
     char name[20];
     char type[20];
     int age;
-    int phone;
+    long long phone;   // wide enough for any telephone number
     int day;
     int month;
     int year;
@@ -58,73 +59,6 @@ const int not_chosen = 101;
 
 // ---- The password setting: a yescrypt hash in a file, never the password itself.
 
-std::string setting_path()
-{
-    const char* file = std::getenv("CANINOS_PASSWORD_FILE");
-    if (file && *file)
-        return file;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return std::string(config) + "/caninos/password";
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return std::string(home) + "/.config/caninos/password";
-    return "";
-}
-
-bool in_hash_alphabet(char c)
-{
-    return c == '.' || c == '/' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-           (c >= 'a' && c <= 'z');
-}
-
-bool all_in_hash_alphabet(const char* from, const char* to)
-{
-    for (const char* p = from; p < to; ++p)
-        if (!in_hash_alphabet(*p))
-            return false;
-    return true;
-}
-
-// The parameters of one of yescrypt's cost levels, as caninos-passwd writes them.
-// The salt bytes do not change the parameters, so any will do.
-bool known_cost(const char* params, std::size_t length)
-{
-    const char salt_bytes[16] = {};
-    for (unsigned long cost = 1; cost <= 11; ++cost) {
-        char setting[CRYPT_GENSALT_OUTPUT_SIZE] = "";
-        if (!crypt_gensalt_rn("$y$", cost, salt_bytes, sizeof salt_bytes, setting, sizeof setting))
-            continue;
-        const char* end = std::strchr(setting + 3, '$');
-        if (end && static_cast<std::size_t>(end - (setting + 3)) == length &&
-            std::strncmp(setting + 3, params, length) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Checked by its form, without hashing, so that the banner does not wait for a hash
-// of the setting's cost: "$y$", the parameters of a cost level, a salt of 16 bytes
-// (22 characters; the last holds only 2 bits) and a hash of 32 (43 characters).
-// crypt_checksalt says whether this system hashes with the method at all; it does
-// not look at yescrypt's parameters or lengths.
-bool valid_hash(const char* stored)
-{
-    if (crypt_checksalt(stored) != CRYPT_SALT_OK || std::strncmp(stored, "$y$", 3) != 0)
-        return false;
-    const char* params = stored + 3;
-    const char* salt = std::strchr(params, '$');
-    if (!salt || !known_cost(params, static_cast<std::size_t>(salt - params)))
-        return false;
-    ++salt;
-    const char* hash = std::strchr(salt, '$');
-    if (!hash || hash - salt != 22 || !all_in_hash_alphabet(salt, hash) ||
-        std::strchr("./01", hash[-1]) == nullptr)
-        return false;
-    ++hash;
-    return std::strlen(hash) == 43 && all_in_hash_alphabet(hash, hash + 43);
-}
-
 // The first line of the file, without its line end (LF or CR LF). Opened without
 // blocking and refused unless it is a regular file, so a FIFO or a device never
 // keeps the desk waiting.
@@ -140,18 +74,18 @@ bool read_setting(char* stored, int size)
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            std::cerr << "caninos: falta la clave de acceso: no existe el archivo " << path << "."
-                      << fix << std::endl;
+            std::cerr << "caninos: falta la clave de acceso: no existe el archivo "
+                      << Verbatim{path} << "." << fix << std::endl;
         else
-            std::cerr << "caninos: no se puede leer la clave de acceso en " << path << "." << fix
-                      << std::endl;
+            std::cerr << "caninos: no se puede leer la clave de acceso en " << Verbatim{path}
+                      << "." << fix << std::endl;
         return false;
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        std::cerr << "caninos: " << path << " no es un archivo normal y no guarda la clave de acceso."
-                  << fix << std::endl;
+        std::cerr << "caninos: " << Verbatim{path}
+                  << " no es un archivo normal y no guarda la clave de acceso." << fix << std::endl;
         return false;
     }
     int got = 0;
@@ -170,21 +104,20 @@ bool read_setting(char* stored, int size)
             break;
     }
     close(fd);
-    stored[got] = '\0';
     if (got == 0 || failed) {
-        std::cerr << "caninos: no se puede leer la clave de acceso en " << path << "." << fix
-                  << std::endl;
+        std::cerr << "caninos: no se puede leer la clave de acceso en " << Verbatim{path} << "."
+                  << fix << std::endl;
         return false;
     }
-    char* end = std::strchr(stored, '\n');
-    if (end) {
-        if (end > stored && end[-1] == '\r')
-            --end;
-        *end = '\0';
-    }
-    if (!valid_hash(stored)) {
-        std::cerr << "caninos: " << path << " no guarda una clave de acceso cifrada correcta."
-                  << fix << std::endl;
+    auto* end = static_cast<char*>(std::memchr(stored, '\n', static_cast<std::size_t>(got)));
+    if (!end)
+        end = stored + got;
+    else if (end > stored && end[-1] == '\r')
+        --end;
+    *end = '\0';
+    if (!valid_setting(stored, static_cast<std::size_t>(end - stored))) {
+        std::cerr << "caninos: " << Verbatim{path}
+                  << " no guarda una clave de acceso cifrada correcta." << fix << std::endl;
         return false;
     }
     return true;
@@ -268,11 +201,8 @@ bool login(char* password, bool* logged_in)
             return false;
         char typed[20] = "";
         std::cout << "Contraseña: ";
-        {
-            HiddenTyping hidden;
-            std::cin.getline(typed, 20);
-        }
-        bool match = matches(typed, password);
+        bool whole = read_password(typed);
+        bool match = whole && matches(typed, password);
         explicit_bzero(typed, sizeof typed);
         if (match) {
             clear_screen();

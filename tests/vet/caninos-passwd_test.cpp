@@ -158,6 +158,7 @@ TEST(Refuse, PasswordsNotOfTheFormChangeNothing)
         {"line_too_long", std::string(30, 'a') + "\n", form_refused},
         {"very_long_line_without_end", std::string(20000, 'b'), form_refused},
         {"bytes", std::string("\xff\xfe\0abc\n", 7), form_refused},
+        {"nul_after_a_password_of_the_form", std::string("Lobo Sol\0\n", 10), form_refused},
     };
     Folder tmp;
     std::string file = tmp.path + "/password";
@@ -220,6 +221,9 @@ TEST(Desk, RefusesToStartWithoutAValidSetting)
         {"hash_too_long", file, test_hash + "Vu2\n"},
         {"salt_cut_short", file, "$y$j75$CceqN2PzMTr/WL3kowG1i$j1/sjmeQT.uDL2PTyLs9fIsaGex/bPthKxHj0UgfVu2\n"},
         {"other_method", file, "$1$abcdefgh$0123456789abcdefghijkl\n"},
+        {"nul_after_the_hash", file, test_hash + std::string(1, '\0') + "\n"},
+        // The last of the 43 characters holds 4 bits: only the first 16 of the alphabet.
+        {"hash_ends_beyond_its_bits", file, test_hash.substr(0, test_hash.size() - 1) + "E\n"},
         {"bad_parameters", file, "$y$zzz$CceqN2PzMTr/WL3kowG1i0$j1/sjmeQT.uDL2PTyLs9fIsaGex/bPthKxHj0UgfVu2\n"},
         // Nobody ever writes into it: the desk must not wait for a writer.
         {"fifo", fifo, ""},
@@ -235,7 +239,7 @@ TEST(Desk, RefusesToStartWithoutAValidSetting)
         else if (b.kind == folder)
             fs::create_directory(path);
         Setting setting("CANINOS_PASSWORD_FILE", path);
-        Outcome o = run_piped(CANINOS, "Roca Mar\n4\n", 5);
+        Outcome o = run_piped(CANINOS, "Roca Mar\n4\n");
         EXPECT_FALSE(o.timed_out);
         EXPECT_EQ(o.status, 2);
         EXPECT_EQ(o.out, "");
@@ -270,33 +274,65 @@ TEST(Desk, TakesTheHashWhateverEndsItsLine)
 
 TEST(Terminal, AsksTwiceWithoutEcho)
 {
-    Folder tmp;
-    std::string file = tmp.path + "/password";
-    Setting setting("CANINOS_PASSWORD_FILE", file);
-    {
-        PtySession pty(PROGRAM);
+    const struct {
+        const char* name;
+        const char* lang;
+        std::string file;   // in a fresh folder
+        const char* again;
+        bool stored;
+    } cases[] = {
+        {"entries_differ", "C", "/password", "Lobo Mar\n", false},
+        {"entries_agree", "C", "/password", "Lobo Sol\n", true},
+        // A path is the file system's bytes: a UTF-8 terminal shows it as it is.
+        {"path_shown_as_it_is", "C.UTF-8", utf8(u8"/contraseñas/pw"), "Lobo Sol\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder tmp;
+        std::string file = tmp.path + c.file;
+        Setting setting("CANINOS_PASSWORD_FILE", file);
+        PtySession pty(PROGRAM, {}, c.lang);
         ASSERT_TRUE(pty.wait_for("Nueva clave de acceso: "));
         ASSERT_TRUE(pty.wait_for_no_echo());
         pty.type("Lobo Sol\n");
         ASSERT_TRUE(pty.wait_for("Repita la clave: "));
         ASSERT_TRUE(pty.wait_for_no_echo());
-        pty.type("Lobo Mar\n");
-        EXPECT_EQ(pty.wait_exit(), 1);
-        EXPECT_EQ(pty.output(), "Nueva clave de acceso: \r\nRepita la clave: \r\n"
-                                "caninos-passwd: las dos claves no coinciden; no se ha cambiado nada\r\n");
-        EXPECT_FALSE(fs::exists(file));
+        pty.type(c.again);
+        EXPECT_EQ(pty.wait_exit(), c.stored ? 0 : 1);
+        std::string told = c.stored ? "Clave de acceso guardada en " + file
+                                    : "caninos-passwd: las dos claves no coinciden; no se ha cambiado nada";
+        EXPECT_EQ(pty.output(), "Nueva clave de acceso: \r\nRepita la clave: \r\n" + told + "\r\n");
+        EXPECT_EQ(fs::exists(file), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(run_piped(CANINOS, "Lobo Sol\n4\n").out, logged_in + bye);
+        }
     }
+}
+
+TEST(Terminal, AWrongFormIsToldAtTheFirstEntry)
+{
+    Folder tmp;
+    std::string file = tmp.path + "/password";
+    Setting setting("CANINOS_PASSWORD_FILE", file);
     PtySession pty(PROGRAM);
     ASSERT_TRUE(pty.wait_for("Nueva clave de acceso: "));
     ASSERT_TRUE(pty.wait_for_no_echo());
-    pty.type("Lobo Sol\n");
-    ASSERT_TRUE(pty.wait_for("Repita la clave: "));
-    ASSERT_TRUE(pty.wait_for_no_echo());
-    pty.type("Lobo Sol\n");
-    EXPECT_EQ(pty.wait_exit(), 0);
-    EXPECT_EQ(pty.output(), "Nueva clave de acceso: \r\nRepita la clave: \r\nClave de acceso guardada en " +
-                                file + "\r\n");
-    EXPECT_EQ(run_piped(CANINOS, "Lobo Sol\n4\n").out, logged_in + bye);
+    pty.type("Lobo  Sol\n");
+    EXPECT_EQ(pty.wait_exit(), 1);
+    EXPECT_EQ(pty.output(), "Nueva clave de acceso: \r\n" +
+                                form_refused.substr(0, form_refused.size() - 1) + "\r\n");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(Terminal, DeskNamesItsSettingAsItIsOnAUtf8Terminal)
+{
+    Folder tmp;
+    std::string missing = tmp.path + utf8(u8"/contraseñas/pw");
+    Setting setting("CANINOS_PASSWORD_FILE", missing);
+    PtySession desk(CANINOS, {}, "C.UTF-8");
+    EXPECT_EQ(desk.wait_exit(), 2);
+    EXPECT_EQ(desk.output(), "caninos: falta la clave de acceso: no existe el archivo " + missing +
+                                 ". Use caninos-passwd para fijarla.\r\n");
 }
 
 } // namespace

@@ -66,6 +66,14 @@ const std::string printout = "Fecha de consulta: 15/6/2024\n\n" + dog_vet +
 
 const std::string reason149(149, 'r');
 
+// Mobile numbers of 10 and 15 digits, beyond int.
+const std::string mobiles_in = "1\n2\nFirulais\n3001234567\n5\nPerros\n10\n3\n2019\n"
+                               "Michi\n573001234567890\n3\nGatos\n1\n12\n2021\n";
+const std::string firulais_mobile =
+    "ID: 1\nNombre: Firulais\nTeléfono: 3001234567\nEdad: 5\nTipo: Perros\nNacimiento: 10/3/2019\n\n";
+const std::string michi_mobile =
+    "ID: 2\nNombre: Michi\nTeléfono: 573001234567890\nEdad: 3\nTipo: Gatos\nNacimiento: 1/12/2021\n\n";
+
 const Case cases[] = {
     // Login
     {"right_password_first_try_then_leave", pw + "4\n", logged_in + bye},
@@ -78,6 +86,11 @@ const Case cases[] = {
     {"password_line_too_long_fails_and_its_rest_is_dropped",
      "Roca Mar Roca Mar Roca Mar\n" + pw + "4\n",
      welcome + wrong_try + "3 intentos\n\nContraseña: \fBienvenido :D\n\n" + bye},
+    // The hash would see only what comes before the NUL.
+    {"try_holding_a_nul_never_matches",
+     std::string("Roca Mar\0\n", 10) + std::string("Roca Mar\0Gato\n", 14) + pw + "4\n",
+     welcome + wrong_try + "3 intentos\n\n" + wrong_try + "2 intentos\n\nContraseña: \fBienvenido :D\n\n" +
+         bye},
     {"end_of_input_during_login", "Roca\n",
      welcome + wrong_try + "3 intentos\n\n" + wrong_try + "2 intentos\n\n", 1},
 
@@ -145,6 +158,16 @@ const Case cases[] = {
          question + "\f" + menu + "\fFecha de consulta: 1/1/2024\n\n" + dog_vet +
          "Cliente: y\n\nAnimales para la consulta\n" + firulais_cut + "Descripción de la cita: x\n\n" +
          question + farewell},
+    {"phones_beyond_int_are_kept_whole", pw + mobiles_in + "1\n" + book_in + "1\n3\n2\n",
+     logged_in + two_out + question + "\f" + menu +
+         "\fIngrese el tipo de animal que desea hacer su consulta: \n" + kinds + dogs_vets +
+         "Ingrese el ID del encargado: Animales ingresados\n" + firulais_mobile +
+         "Número de animales a añadir a la consulta: "
+         "Ingrese el ID para la consulta: Ingrese el ID para la consulta: "
+         "Motivo de la consulta: Nombre del dueño: \nFecha de consulta\nDia: Mes: Año: \n" +
+         question + "\f" + menu + "\fFecha de consulta: 15/6/2024\n\n" + dog_vet +
+         "Cliente: Ana Rojas\n\nAnimales para la consulta\n" + firulais_mobile + michi_mobile +
+         "Descripción de la cita: Vacunas anuales\n\n" + question + farewell},
     {"second_entry_warns_and_replaces_the_list",
      // phone 05559876 shows without its zero; the new entry starts again at id 1
      pw + two_in + "1\n1\n1\nRex\n42\n7\nPerros\n1\n1\n2017\n1\n2\nPerros\nVET005\n1\n1\nr\no\n1\n1\n2024\n1\n3\n2\n",
