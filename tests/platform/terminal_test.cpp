@@ -31,8 +31,8 @@ const TypedCase typed_cases[] = {
      "\xe3\x91|\xc3\x91"},
     {"lc_all_named_before_lc_ctype_and_lang", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"),
      {"LC_CTYPE=C", "LC_ALL=xx_XX.UTF-8"}},
-    {"lc_ctype_named_before_lang", "xx_XX.UTF-8", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91",
-     {"LC_CTYPE=xx_XX.ISO-8859-1"}},
+    {"lc_ctype_named_before_lang", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"),
+     {"LC_CTYPE=xx_XX.UTF-8"}},
 };
 
 TEST(Terminal, TypedTextAndShownTextFollowTheLocale)
