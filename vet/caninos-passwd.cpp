@@ -33,9 +33,7 @@ bool of_the_form(const char* text)
 // Asks on a terminal only: from a script the password is one line of input.
 bool ask_password(char* text, const char* prompt, bool on_terminal)
 {
-    if (on_terminal)
-        std::cout << prompt << std::flush;
-    return read_password(text);
+    return read_password(text, on_terminal ? prompt : "");
 }
 
 bool make_folders(const std::string& folder)

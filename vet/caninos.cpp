@@ -199,8 +199,7 @@ bool login(char* password, bool* logged_in)
         if (failures > 0 && !ready_to_ask_again())
             return false;
         char typed[20] = "";
-        std::cout << "Contraseña: ";
-        bool whole = read_password(typed);
+        bool whole = read_password(typed, "Contraseña: ");
         bool match = whole && matches(typed, password);
         explicit_bzero(typed, sizeof typed);
         if (match) {

@@ -81,10 +81,11 @@ bool valid_setting(const char* line, std::size_t length)
     return std::strlen(hash) == 43 && encoded(hash, hash + 43, 16);
 }
 
-bool read_password(char* text)
+bool read_password(char* text, const char* prompt)
 {
     {
         HiddenTyping hidden;
+        std::cout << prompt << std::flush;
         std::cin.getline(text, 20);
     }
     if (std::cin.fail())

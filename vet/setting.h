@@ -13,7 +13,8 @@ std::string setting_path();
 // caninos-passwd writes, checked without hashing. A NUL anywhere makes it no hash.
 bool valid_setting(const char* line, std::size_t length);
 
-// Reads one password line into an array of 20, not echoed on a terminal. True when
-// the line stands whole in the text: it fit, and held no NUL that would hide the rest
-// of it from the hash.
-bool read_password(char* text);
+// Writes the prompt and reads one password line into an array of 20, not echoed on a
+// terminal: echo goes off before the prompt shows, so nothing typed as soon as it
+// shows is shown. True when the line stands whole in the text: it fit, and held no
+// NUL that would hide the rest of it from the hash.
+bool read_password(char* text, const char* prompt);

@@ -4,14 +4,17 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -235,7 +238,8 @@ void expect_dialogue(const std::string& program, const Case& c)
 }
 
 PtySession::PtySession(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& lang, const std::vector<std::string>& more_locale)
+                       const std::string& lang, const std::vector<std::string>& more_locale,
+                       bool output_held)
 {
     termios t{};
     cfmakeraw(&t);
@@ -252,8 +256,19 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
     t.c_cc[VERASE] = 0x7F;
     first_lflag_ = t.c_lflag;
     winsize ws{24, 80, 0, 0};
-    pid_ = forkpty(&master_, nullptr, &t, &ws);
+    int slave = -1;
+    if (openpty(&master_, &slave, nullptr, &t, &ws) != 0) {
+        ADD_FAILURE() << "openpty: " << std::strerror(errno);
+        return;
+    }
+    // Held before the program exists, so that not even its first write gets out.
+    if (output_held && tcflow(slave, TCOOFF) != 0)
+        ADD_FAILURE() << "tcflow: " << std::strerror(errno);
+    pid_ = fork();
     if (pid_ == 0) {
+        close(master_);
+        if (login_tty(slave) != 0)
+            _exit(127);
         unsetenv("LC_ALL");
         unsetenv("LC_CTYPE");
         setenv("LANG", lang.c_str(), 1);
@@ -265,7 +280,9 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
         _exit(127);
     }
     if (pid_ < 0)
-        ADD_FAILURE() << "forkpty: " << std::strerror(errno);
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+    // Only the program holds the terminal, so its end hangs up the master.
+    close(slave);
 }
 
 PtySession::~PtySession()
@@ -356,6 +373,49 @@ int PtySession::wait_exit(double seconds)
             return -1;
         pump(0.01);
     }
+}
+
+// Through a descriptor of the terminal's own side, which the program shares; the
+// flow state stays with the terminal when it is closed again.
+void PtySession::set_output(int action)
+{
+    char name[64];
+    int slave = ptsname_r(master_, name, sizeof name) == 0 ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+    if (slave < 0 || tcflow(slave, action) != 0)
+        ADD_FAILURE() << "tcflow: " << std::strerror(errno);
+    if (slave >= 0)
+        close(slave);
+}
+
+void PtySession::hold_output() { set_output(TCOOFF); }
+void PtySession::release_output() { set_output(TCOON); }
+
+// The kernel names the call a task sleeps in; a write to the terminal sleeps only
+// while the output is held.
+bool PtySession::waits_to_write() const
+{
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/syscall");
+    long call = -1;
+    std::string fd;
+    if (!(in >> call >> fd))
+        return false;   // "running": not in a call
+    return (call == SYS_write || call == SYS_writev) && (fd == "0x1" || fd == "0x2");
+}
+
+bool PtySession::wait_for_held_write(const std::string& shown, double seconds)
+{
+    auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+    while (!waits_to_write()) {
+        if (!shown.empty() && out_.find(shown) != std::string::npos)
+            return true;
+        siginfo_t info{};
+        if (seconds_left(deadline) <= 0 ||
+            waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid == pid_)
+            return false;
+        pump(0.01);
+    }
+    return true;
 }
 
 void PtySession::send(int sig)

@@ -55,12 +55,14 @@ std::string readable(const std::string& bytes);
 // A program on a pseudo-terminal, for what only a terminal shows. It runs with
 // LANG=lang and no other locale variable but those of more_locale ("LC_ALL=...",
 // "LC_CTYPE=..."), so the runner's own locale never leaks in: in "C" the program's
-// bytes reach the terminal unchanged.
+// bytes reach the terminal unchanged. With output_held it starts with its output held
+// (below), so that its first write waits.
 class PtySession {
 public:
     explicit PtySession(const std::string& program, const std::vector<std::string>& args = {},
                         const std::string& lang = "C",
-                        const std::vector<std::string>& more_locale = {});
+                        const std::vector<std::string>& more_locale = {},
+                        bool output_held = false);
     ~PtySession();
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
@@ -76,6 +78,14 @@ public:
     void type(const std::string& keys);
     // Reads the rest of the output and the exit status; -1 on time-out or signal.
     int wait_exit(double seconds = patience);
+    // While the output is held, as after Ctrl-S, a write of the program to the
+    // terminal waits in the kernel, before any of it shows: a test can then look at the
+    // terminal as it is when that text is about to show.
+    void hold_output();
+    void release_output();
+    // While the output is held: waits until the program waits to write to the terminal,
+    // or until shown has reached it already (written before the hold began).
+    bool wait_for_held_write(const std::string& shown = "", double seconds = patience);
     // Sends a signal to the program.
     void send(int sig);
     // After wait_exit: the signal that ended the program, or 0.
@@ -89,6 +99,8 @@ public:
 private:
     bool pump(double seconds);
     bool wait_for_flags(unsigned mask, unsigned wanted, double seconds);
+    bool waits_to_write() const;
+    void set_output(int action);
     int master_ = -1;
     int pid_ = -1;
     int status_ = -1;

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <sys/stat.h>
+#include <termios.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -307,6 +308,30 @@ TEST(Terminal, AsksTwiceWithoutEcho)
             EXPECT_EQ(run_piped(CANINOS, "Lobo Sol\n4\n").out, logged_in + bye);
         }
     }
+}
+
+// Held output stops the program at its next write to the terminal: each prompt must
+// find echo off already, or what is typed as soon as it shows is shown too.
+TEST(Terminal, EachPromptShowsOnlyOnceEchoIsOff)
+{
+    Folder tmp;
+    std::string file = tmp.path + "/password";
+    Setting setting("CANINOS_PASSWORD_FILE", file);
+    PtySession pty(PROGRAM, {}, "C", {}, true);
+    ASSERT_TRUE(pty.wait_for_held_write());
+    EXPECT_EQ(pty.local_flags() & ECHO, 0u) << "echo on as the first prompt is written";
+    pty.release_output();
+    ASSERT_TRUE(pty.wait_for("Nueva clave de acceso: "));
+    pty.hold_output();
+    pty.type("Lobo Sol\n");
+    ASSERT_TRUE(pty.wait_for_held_write());
+    EXPECT_EQ(pty.local_flags() & ECHO, 0u) << "echo on as the second prompt is written";
+    pty.release_output();
+    ASSERT_TRUE(pty.wait_for("Repita la clave: "));
+    pty.type("Lobo Sol\n");
+    EXPECT_EQ(pty.wait_exit(), 0);
+    EXPECT_EQ(pty.output().find("Lobo"), std::string::npos) << readable(pty.output());
+    EXPECT_TRUE(fs::exists(file));
 }
 
 TEST(Terminal, AWrongFormIsToldAtTheFirstEntry)

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <signal.h>
+#include <termios.h>
 
 // The test setting holds the hash of "Roca Mar".
 const std::string pw = "Roca Mar\n";
@@ -303,6 +304,26 @@ TEST(Terminal, PasswordIsNotEchoedAndEchoComesBack)
     EXPECT_EQ(pty.wait_exit(), 0);
     EXPECT_EQ(pty.output().find("Roca"), std::string::npos) << readable(pty.output());
     EXPECT_NE(pty.output().find("   Opción: 4\r\n"), std::string::npos) << readable(pty.output());
+}
+
+// Output held after the banner stops the desk at its prompt, unless that was written
+// already: either way echo must be off by then.
+TEST(Terminal, PasswordPromptShowsOnlyOnceEchoIsOff)
+{
+    PtySession pty(PROGRAM);
+    ASSERT_TRUE(pty.wait_for("Bienvenido al programa de consultas veterinarias\r\n"));
+    pty.hold_output();
+    ASSERT_TRUE(pty.wait_for_held_write("Contraseña: "));
+    EXPECT_EQ(pty.local_flags() & ECHO, 0u) << "echo on as the prompt is written";
+    pty.release_output();
+    ASSERT_TRUE(pty.wait_for("Contraseña: "));
+    pty.type("Roca Mar\n");
+    ASSERT_TRUE(pty.wait_for("   Opción: "));
+    pty.type("4\n");
+    ASSERT_TRUE(pty.wait_for_raw_mode());
+    pty.type("k");
+    EXPECT_EQ(pty.wait_exit(), 0);
+    EXPECT_EQ(pty.output().find("Roca"), std::string::npos) << readable(pty.output());
 }
 
 TEST(Terminal, CtrlCAtThePasswordGivesTheEchoBack)
