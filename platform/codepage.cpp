@@ -27,8 +27,10 @@ unsigned char cp1252_of(char32_t u)
 }
 
 // A locale that is named but not installed here (usual over ssh, and in bare
-// containers) is judged by its name, as terminals do: the codeset after the '.' and
-// before any '@' of the first non-empty of LC_ALL, LC_CTYPE and LANG.
+// containers) is judged by its name, as terminals do: the codeset of the first
+// non-empty of LC_ALL, LC_CTYPE and LANG, after its '.' and before any '@'. A name
+// without a '.' is all codeset (a Mac sends LC_CTYPE=UTF-8). The codeset is compared
+// as the C library normalises it: letters and digits only, in one case.
 bool name_says_utf8()
 {
     static const char* const variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
@@ -40,17 +42,17 @@ bool name_says_utf8()
             break;
         }
     }
-    const char* codeset = std::strchr(name, '.');
-    if (!codeset)
-        return false;
-    char folded[8];
+    const char* dot = std::strchr(name, '.');
+    const char* codeset = dot ? dot + 1 : name;
+    char folded[5];
     std::size_t n = 0;
-    for (const char* p = codeset + 1; *p && *p != '@'; ++p) {
-        if (*p == '-')
+    for (const char* p = codeset; *p && *p != '@'; ++p) {
+        char c = *p >= 'A' && *p <= 'Z' ? static_cast<char>(*p + 32) : *p;
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             continue;
         if (n == sizeof folded - 1)
             return false;
-        folded[n++] = *p >= 'A' && *p <= 'Z' ? static_cast<char>(*p + 32) : *p;
+        folded[n++] = c;
     }
     folded[n] = '\0';
     return std::strcmp(folded, "utf8") == 0;
