@@ -1,5 +1,6 @@
 // The key wait and hidden typing change the terminal's mode; whatever ends or stops
 // the process meanwhile, the user gets the terminal back as it was.
+#include "codepage.h"
 #include "console.h"
 
 #include <fcntl.h>
@@ -98,10 +99,12 @@ bool read_byte(int fd, unsigned char& c, int timeout_ms)
     return got == 1;
 }
 
-// Whether these bytes make a whole key: a plain key, a UTF-8 character, or an
-// escape sequence: ESC [ ... final byte, the Linux console's ESC [ [ and one byte,
-// ESC O and one byte, or ESC before a whole key (Alt, or Meta before a sequence).
-bool whole_key(const unsigned char* k, int n)
+// Whether these bytes make a whole key: a plain key, a UTF-8 character on a terminal
+// that speaks UTF-8 (elsewhere every byte is a key), or an escape sequence: ESC [ ...
+// final byte, the Linux console's ESC [ [ and one byte, ESC O, any parameters (digits
+// and ';', as in Shift-F1's ESC O 2 P) and one byte, or ESC before a whole key (Alt,
+// or Meta before a sequence).
+bool whole_key(const unsigned char* k, int n, bool utf8)
 {
     if (k[0] == 0x1B) {
         if (n == 1)
@@ -112,21 +115,22 @@ bool whole_key(const unsigned char* k, int n)
             return n >= 3 && k[n - 1] >= 0x40 && k[n - 1] <= 0x7E;
         }
         if (k[1] == 'O')
-            return n >= 3;
-        return whole_key(k + 1, n - 1);
+            return n >= 3 && !((k[n - 1] >= '0' && k[n - 1] <= '9') || k[n - 1] == ';');
+        return whole_key(k + 1, n - 1, utf8);
     }
-    int length = k[0] >= 0xF0 ? 4 : k[0] >= 0xE0 ? 3 : k[0] >= 0xC0 ? 2 : 1;
+    int length = !utf8 ? 1 : k[0] >= 0xF0 ? 4 : k[0] >= 0xE0 ? 3 : k[0] >= 0xC0 ? 2 : 1;
     return n >= length;
 }
 
 void read_key(int fd)
 {
+    bool utf8 = speaks_utf8(fd);
     unsigned char key[16];
     int n = 0;
     if (!read_byte(fd, key[n], -1))
         return;
     ++n;
-    while (n < static_cast<int>(sizeof key) && !whole_key(key, n) &&
+    while (n < static_cast<int>(sizeof key) && !whole_key(key, n, utf8) &&
            read_byte(fd, key[n], rest_of_key_ms))
         ++n;
 }
