@@ -152,7 +152,9 @@ private:
 // the character it stands for.
 class Utf8Terminal : public std::streambuf {
 public:
-    bool verbatim = false;   // bytes that are not Windows-1252 text pass as they are
+    // Bytes that are not Windows-1252 text go straight to the terminal's own buffer;
+    // nothing waits here, so they keep their place among the converted text.
+    std::streamsize put_as_they_are(const char* s, std::streamsize n) { return to_->sputn(s, n); }
     void attach(std::ostream& stream)
     {
         stream_ = &stream;
@@ -177,8 +179,6 @@ protected:
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override
     {
-        if (verbatim)
-            return to_->sputn(s, n);
         char utf8[3 * 256];
         std::streamsize done = 0;
         while (done < n) {
@@ -218,11 +218,12 @@ struct Startup {
 
 std::ostream& operator<<(std::ostream& out, Verbatim text)
 {
+    auto n = static_cast<std::streamsize>(text.bytes.size());
     auto* terminal = dynamic_cast<Utf8Terminal*>(out.rdbuf());
-    if (terminal)
-        terminal->verbatim = true;
-    out.write(text.bytes.data(), static_cast<std::streamsize>(text.bytes.size()));
-    if (terminal)
-        terminal->verbatim = false;
+    if (!terminal)
+        return out.write(text.bytes.data(), n);
+    std::ostream::sentry ready(out);
+    if (ready && terminal->put_as_they_are(text.bytes.data(), n) != n)
+        out.setstate(std::ios_base::badbit);
     return out;
 }

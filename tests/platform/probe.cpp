@@ -66,6 +66,16 @@ int main(int argc, char** argv)
         std::cout << '[' << '\0' << "] ñ\n";
     } else if (what == "path" && argc > 2) {
         std::cout << "ruta ñ: " << Verbatim{argv[2]} << '\n';
+    } else if (what == "failed_path") {
+        std::cout.exceptions(std::ios_base::failbit);
+        std::cout.setstate(std::ios_base::badbit);
+        try {
+            std::cout << Verbatim{"/tmp"};
+        } catch (const std::ios_base::failure&) {
+        }
+        std::cout.exceptions(std::ios_base::goodbit);
+        std::cout.clear();
+        std::cout << "ñ\n";
     } else if (what == "hidden") {
         char line[32] = "";
         std::cout << "clave: " << std::flush;

@@ -23,8 +23,9 @@ const TypedCase typed_cases[] = {
     {"malformed_utf8_becomes_a_question_mark", "C.UTF-8", "a\xc3(\xff" "b",
      "a?(?b|A?(?B"},
     {"c_locale_passes_the_bytes", "C", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91"},
-    // Locales that are named but not installed here are judged by their codeset.
-    {"utf8_locale_not_installed", "es_ES.UTF-8", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?")},
+    // Locales that are named but not installed anywhere are judged by their codeset,
+    // read as the C library reads it: letters and digits only, in either case.
+    {"utf8_locale_not_installed", "xx_XX.UTF-8", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?")},
     {"utf8_codeset_in_lower_case_without_dash", "xx_XX.utf8@euro", utf8(u8"Ñ →"),
      utf8(u8"ñ ?|Ñ ?")},
     {"other_codeset_not_installed_passes_the_bytes", "xx_XX.ISO-8859-15", utf8(u8"Ñ"),
@@ -33,6 +34,18 @@ const TypedCase typed_cases[] = {
      {"LC_CTYPE=C", "LC_ALL=xx_XX.UTF-8"}},
     {"lc_ctype_named_before_lang", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"),
      {"LC_CTYPE=xx_XX.UTF-8"}},
+    {"empty_lc_all_passes_to_lc_ctype", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"),
+     {"LC_ALL=", "LC_CTYPE=xx_XX.UTF-8"}},
+    // A name without a '.' is all codeset, as a Mac sends LC_CTYPE over ssh.
+    {"codeset_alone", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"), {"LC_CTYPE=UTF-8"}},
+    {"codeset_alone_in_lower_case", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"), {"LC_CTYPE=utf8"}},
+    {"codeset_alone_with_underscore", "C", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?"), {"LC_CTYPE=UTF_8"}},
+    {"codeset_with_underscore", "xx_XX.UTF_8", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?")},
+    {"codeset_with_dash_and_modifier", "xx_XX.utf-8@euro", utf8(u8"Ñ →"), utf8(u8"ñ ?|Ñ ?")},
+    {"language_alone_is_no_codeset", "es_ES", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91"},
+    {"posix_passes_the_bytes", "POSIX", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91"},
+    {"codeset_that_only_begins_as_utf8", "xx_XX.UTF-88", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91"},
+    {"latin1_codeset_not_installed", "xx_XX.ISO-8859-1", utf8(u8"Ñ"), "\xe3\x91|\xc3\x91"},
 };
 
 TEST(Terminal, TypedTextAndShownTextFollowTheLocale)
@@ -71,6 +84,8 @@ TEST(Terminal, BytesThatAreNotTextReachAUtf8TerminalAsTheyAre)
         {"nul_stays_nul", {"nul"}, std::string("[\0]", 3) + utf8(u8" ñ\r\n")},
         {"path_keeps_its_bytes", {"path", utf8(u8"/tmp/contraseñas/pw")},
          utf8(u8"ruta ñ: /tmp/contraseñas/pw\r\n")},
+        // A path write that fails and throws leaves the terminal converting.
+        {"text_after_a_failed_path_is_converted", {"failed_path"}, utf8(u8"ñ\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +100,8 @@ TEST(Terminal, KeyWaitTakesTheWholeKey)
     const struct {
         const char* name;
         std::string key;
+        std::string left = "";          // typed with the key, and not part of it
+        const char* lang = "C.UTF-8";
     } keys[] = {
         {"letter", "k"},
         {"arrow", "\x1b[A"},
@@ -97,17 +114,25 @@ TEST(Terminal, KeyWaitTakesTheWholeKey)
         {"escape_alone", "\x1b"},
         {"accented_letter", utf8(u8"ñ")},
         {"euro_sign", utf8(u8"€")},
+        // Shift-F1 as some terminals send it: parameters before the final byte.
+        {"ss3_with_modifier", "\x1bO2P"},
+        {"ss3_with_parameters", "\x1bO1;2P"},
+        // Where the locale is not UTF-8, every byte is a key.
+        {"latin1_letter_then_letter", "\xe9", "x", "C"},
+        {"latin1_y_diaeresis_then_letters", "\xff", "abc", "xx_XX.ISO-8859-1"},
+        {"latin1_alt_letter", "\x1b\xe9", "x", "C"},
     };
     for (const auto& k : keys) {
         SCOPED_TRACE(k.name);
-        PtySession pty(PROBE, {"key"}, "C.UTF-8");
+        PtySession pty(PROBE, {"key"}, k.lang);
         ASSERT_TRUE(pty.wait_for_raw_mode());
-        pty.type(k.key);
+        // Typed at once, as a terminal sends a key: the key wait must stop at its end.
+        pty.type(k.key + k.left);
         ASSERT_TRUE(pty.wait_for_line_mode());
-        // Nothing of the key is left for the next read.
+        // Nothing of the key is left for the next read, and nothing after it is lost.
         pty.type("linea\n");
         EXPECT_EQ(pty.wait_exit(), 0);
-        EXPECT_EQ(pty.output(), "tecla: linea\r\n[linea]\r\n");
+        EXPECT_EQ(pty.output(), "tecla: linea\r\n[" + k.left + "linea]\r\n");
     }
 }
 
